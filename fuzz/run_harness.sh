@@ -5,6 +5,8 @@ build=$1 seconds=$2 seed=$3
 name=$(basename "$4" .cpp)
 work=$build/corpus/$name
 mkdir -p "$work"
+# A failing input of an earlier run would otherwise fail this one.
+rm -f "$build/$name"-*
 echo "== $name for $seconds s, seed $seed"
 "$build/fuzz/$name" -seed="$seed" -max_total_time="$seconds" -max_len=4096 -print_final_stats=1 \
   -artifact_prefix="$build/$name-" "$work" "fuzz/corpus/$name" >"$build/$name.log" 2>&1

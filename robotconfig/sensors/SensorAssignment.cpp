@@ -88,6 +88,9 @@ TSensorModes getDefaultSensorModeForSensorType(TSensorTypes) { return 0; }
 void CRobotConfigurationBasic::setSensorTypeInConfig(int nPort, TSensorTypes nType) {
   if (!bIsSensorIndex(nPort) || settings.nSensorTypes[size_t(nPort)] == nType) return;
   const TSensorTypes nOldType = settings.nSensorTypes[size_t(nPort)];
+  // A word the catalog does not know is no device: it must not take a pin
+  // from the serial port that holds it, which the written block could not say.
+  if (nType < 0 && (nOldType == kSensorUartPin || nOldType == kSensorI2CPin)) return;
   removeMotorEncodersForSensorPort(nPort);
 
   const TSensorTypes nSecondHalf = secondHalfOfTwoPortType(nType);
