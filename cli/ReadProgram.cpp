@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "robotconfig/host/NetworkRegistry.h"
 #include "robotconfig/host/Platform.h"
 #include "robotconfig/program/FileIO.h"
 
@@ -42,6 +43,8 @@ bool loadProgram(const std::string &sPath, TReadProgram &program) {
     std::fprintf(stderr, "robotcfg: %s\n", sError.c_str());
     return false;
   }
+  // A file stands on its own: the radios an earlier file named are not this program's.
+  Networking::clearRadioRegistries();
   program.pText = std::make_unique<CProgramText>(std::move(sBytes));
   program.pConfig = std::make_unique<CHostRobotConfiguration>();
   program.pConfig->setPathName(CString::fromUtf8(programPath(sPath)));

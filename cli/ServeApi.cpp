@@ -8,6 +8,7 @@
 #include "robotconfig/checker/ProgramChecker.h"
 #include "robotconfig/checker/Render.h"
 #include "robotconfig/host/HostMessages.h"
+#include "robotconfig/host/NetworkRegistry.h"
 #include "robotconfig/host/Platform.h"
 #include "robotconfig/model/ConfigurationDocument.h"
 #include "robotconfig/model/WiringPicture.h"
@@ -175,6 +176,8 @@ TServeResponse CServeApi::handle(const std::string &sMethod, const std::string &
   // Every request runs on the command line's host selection; a program's board line moves it only meanwhile.
   CHostSelectionScope scope;
   CCapturingMessageSink quiet;
+  // The file is read again for each request: radios from an earlier read would move its networks.
+  Networking::clearRadioRegistries();
   if (sBody.size() > kMaxServeBodyBytes) return failure(413, "the request body is too large");
   if (sPath == "/api/programs") {
     if (sMethod != "GET") return failure(405, "use GET");

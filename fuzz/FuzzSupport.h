@@ -8,6 +8,7 @@
 
 #include "robotconfig/program/HostConfiguration.h"
 #include "robotconfig/host/HostMessages.h"
+#include "robotconfig/host/NetworkRegistry.h"
 #include "robotconfig/host/Platform.h"
 #include "robotconfig/program/ProgramText.h"
 
@@ -31,6 +32,8 @@ inline void selectPlatformFromInput(const uint8_t *&data, size_t &size) {
     --size;
   }
   selectHostPlatform(nKind, nBoard, bExternal);
+  // Each input stands on its own, as each file does for the tool.
+  Networking::clearRadioRegistries();
 }
 
 /// Stops the run when an invariant does not hold.
@@ -78,6 +81,8 @@ inline bool bReadsBackToItself(CHostRobotConfiguration &config) {
   CString sAgain;
   reread.buildSourceCodeForConfiguration(sAgain, false);
   if (sAgain == sBlock) return true;
+  if (std::getenv("FUZZ_SHOW_BLOCKS"))
+    std::fprintf(stderr, "written:\n%s\nread back and written:\n%s\n", sBlock.toUtf8().c_str(), sAgain.toUtf8().c_str());
   const TConfigurationSettings &before = config.getSettings(), &after = reread.getSettings();
   fuzzCheck(before.nCircuitBoardType != after.nCircuitBoardType || before.nI2CMode[0] != after.nI2CMode[0],
             "the generated block reads back to itself");

@@ -382,4 +382,18 @@ TEST(Cli, ShowPrintsThePlatformFirst) {
   }
 }
 
+
+// Formatting several files at once gives each the output it gets alone:
+// a radio network one file defines does not move another's channel or date.
+TEST(Cli, EachFileFormatsAsItWouldAlone) {
+  CTempDir dir;
+  const std::string sA = dir.file("a.c"), sB = dir.file("b.c");
+  writeFile(sA, "#pragma config(NetworkDefinition, NetA, Leader, ntwkXBee802_15_4, 100, 11, 0013A20040A1B2C3, 2024-05-01)\n");
+  writeFile(sB, "#pragma config(NetworkDefinition, NetB, Other, ntwkXBee802_15_4, 100, 12, 0013A20040A1B2C9, 2025-06-02)\n");
+  const TRunResult alone = runRobotcfg({"format", "--platform", "nxt", sB});
+  const TRunResult both = runRobotcfg({"format", "--platform", "nxt", sA, sB});
+  ASSERT_EQ(both.nExit, 0) << both.sErr;
+  EXPECT_EQ(both.sOut.substr(both.sOut.size() - alone.sOut.size()), alone.sOut);
+}
+
 }  // namespace
