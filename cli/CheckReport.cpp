@@ -22,7 +22,7 @@ bool readAndCheckProgram(const std::string &sPath, const TOptions &options, TRea
   CHostSelectionScope scope;
   if (!loadProgram(sPath, program)) return false;
   TCheckOptions checkOptions;
-  checkOptions.bBoardChosen = options.nBoard >= 0;
+  checkOptions.bBoardChosen = bBoardChosen(sPath, options);
   TCheckResult result = checkProgram(*program.pConfig, *program.pText, checkOptions);
   program.diagnostics = std::move(result.refused);
   findings.sFile = displayName(sPath);

@@ -87,6 +87,14 @@ void selectPlatformForProgram(const std::string &sPath, const TOptions &options)
   selectPlatformFor(settings, options);
 }
 
+bool bBoardChosen(const std::string &sPath, const TOptions &options) {
+  if (options.nBoard >= 0) return true;
+  TProjectSettings settings;
+  std::string sError;
+  projectSettingsFor(placeOf(sPath), false, options, settings, sError);
+  return settings.bHasBoard;
+}
+
 bool bPlatformUnchosen(const std::string &sPath, const TOptions &options) {
   if (options.bPlatformGiven || options.bPlatformFromEnvironment) return false;
   TProjectSettings settings;

@@ -17,6 +17,9 @@ bool expandInputFiles(TOptions &options, std::string &sError);
 /// "" for none): the command line's, else its project file's, else the defaults.
 void selectPlatformForProgram(const std::string &sPath, const TOptions &options);
 
+/// True when the command line or the program's project file chose the board.
+bool bBoardChosen(const std::string &sPath, const TOptions &options);
+
 /// True when neither the command line, ROBOTCFG_PLATFORM nor a project file
 /// chose the platform of a program.
 bool bPlatformUnchosen(const std::string &sPath, const TOptions &options);

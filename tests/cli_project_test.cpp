@@ -156,4 +156,15 @@ TEST(CliProject, ProblemMatcherReadsTheTextOutput) {
   EXPECT_FALSE(line[6].str().empty()) << sFirst;
 }
 
+
+// A board the project file names is chosen as much as one given with --board.
+TEST(CliProject, BoardOfTheProjectFileMakesABoardChangeAWarning) {
+  CTempDir dir;
+  writeFile(dir.file("robotcfg.toml"), "platform = \"arduino\"\nboard = \"typeCktBoardUno\"\n");
+  writeFile(dir.file("p.c"), "#pragma config(CircuitBoardType, typeCktBoardMega2560)\n");
+  const TRunResult r = runRobotcfg({"check", "p.c"}, "", dir.path());
+  EXPECT_NE(r.sErr.find("p.c:1:1: warning: IDE Circuit Board type is being changed from 'Arduino Uno'"), std::string::npos)
+      << r.sErr;
+}
+
 }  // namespace
