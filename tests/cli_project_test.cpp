@@ -29,51 +29,6 @@ void writeFile(const std::string &sPath, const std::string &sBytes) {
   std::ofstream(sPath, std::ios::binary) << sBytes;
 }
 
-TEST(CliProject, NearestProjectFileWinsAndTheCommandLineOverridesIt) {
-  CTempDir dir;
-  writeFile(dir.file("robotcfg.toml"), "platform = \"nxt\"\n");
-  writeFile(dir.file("vex/robotcfg.toml"), "# the VEX robots\nplatform = \"vexpic\"\n");
-  writeFile(dir.file("vex/deep/robot.c"), kVexProgram);
-  const struct {
-    std::vector<std::string> args;
-    int nExit;
-  } kCases[] = {
-      {{"check", "vex/deep/robot.c"}, 0},                          // vex/robotcfg.toml, not the outer one
-      {{"check", "--platform", "nxt", "vex/deep/robot.c"}, 1},     // the option overrides it
-      {{"check", "--config", "robotcfg.toml", "vex/deep/robot.c"}, 1},
-      {{"check", "--no-config", "vex/deep/robot.c"}, 1},           // the default, NXT
-      {{"check", "--stdin-filename", "vex/x.c", "-"}, 0},          // searched from the name given
-      {{"check", "-"}, 1},                                         // from the current folder
-  };
-  for (const auto &test : kCases) {
-    SCOPED_TRACE(test.args[1]);
-    const TRunResult r = runRobotcfg(test.args, kVexProgram, dir.path());
-    EXPECT_EQ(r.nExit, test.nExit) << r.sErr;
-  }
-}
-
-TEST(CliProject, BadProjectFileNamesFileLineAndKey) {
-  CTempDir dir;
-  writeFile(dir.file("p.c"), kVexProgram);
-  const struct {
-    std::string sToml;
-    std::string sMessage;
-  } kCases[] = {
-      {"platform = \"vexpic\"\nplatfrom = 2\n",
-       "robotcfg.toml:2:1: unknown key 'platfrom' (platform, board, external-controllers, extensions, exclude)"},
-      {"external-controllers = \"yes\"\n", "robotcfg.toml:1:24: 'external-controllers': needs true or false"},
-      {"exclude = \"build\"\n", "robotcfg.toml:1:11: 'exclude': needs a list of glob patterns"},
-      {"platform = [\n", "robotcfg.toml:1:14: Error while parsing array: encountered end-of-file"},
-  };
-  for (const auto &test : kCases) {
-    SCOPED_TRACE(test.sToml);
-    writeFile(dir.file("robotcfg.toml"), test.sToml);
-    const TRunResult r = runRobotcfg({"check", "p.c"}, {}, dir.path());
-    EXPECT_EQ(r.nExit, 2);
-    EXPECT_NE(r.sErr.find(test.sMessage), std::string::npos) << r.sErr;
-  }
-}
-
 TEST(CliProject, FoldersAreWalkedInOrderTakingListedExtensionsOutsideHiddenAndExcludedPaths) {
   CTempDir dir;
   writeFile(dir.file("robotcfg.toml"), "platform = 2\nextensions = [\".c\", \".rc\"]\nexclude = [\"gen/*\"]\n");
@@ -131,10 +86,6 @@ TEST(CliProject, InitWritesAProjectFileThatTheToolReadsAndKeepsAnExistingOne) {
   EXPECT_EQ(r.nExit, 2);
   EXPECT_EQ(r.sErr, "robotcfg: robotcfg.toml exists; it is kept\n");
 }
-
-}  // namespace
-
-namespace {
 
 TEST(CliProject, ProblemMatcherReadsTheTextOutput) {
   std::ifstream in(std::string(ROBOTCONFIG_SOURCE_DIR) + "/.github/robotcfg-matcher.json");

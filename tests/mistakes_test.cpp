@@ -1,7 +1,9 @@
-// The mistakes corpus: each program under tests/mistakes/ holds a mistake a
-// user makes, its first line the options to check it with, and NAME.expected
-// what check reports. Also the rule that check's verdict and format agree.
+// The recorded programs. Each under tests/mistakes/ holds a mistake a user
+// makes, its first line the options to check it with, and NAME.expected what
+// check reports; each folder under examples/ holds a program, its options and
+// what check and format print. Also the rule that check's verdict and format agree.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -11,35 +13,34 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "robotconfig/checker/RuleTable.h"
 #include "tests/subprocess.h"
 
 namespace {
 
-using testing_support::readFile;
-
 namespace fs = std::filesystem;
-using testing_support::lineDiff;
+using testing_support::readFile;
 using testing_support::runRobotcfg;
+using testing_support::splitWords;
 using testing_support::TRunResult;
 
-// A program to check, with the options it is checked with.
+const fs::path kRoot = ROBOTCONFIG_SOURCE_DIR;
+
+// A program to check, relative to the project root, with the options it is checked with.
 struct TCase {
-  std::string sFile;  ///< relative to the project root
+  std::string sFile;
   std::vector<std::string> options;
 };
 
-std::vector<TCase> corpus() {
+std::vector<TCase> mistakes() {
   std::vector<TCase> cases;
-  for (const fs::directory_entry &entry : fs::directory_iterator(fs::path(ROBOTCONFIG_SOURCE_DIR) / "tests/mistakes")) {
+  for (const fs::directory_entry &entry : fs::directory_iterator(kRoot / "tests/mistakes")) {
     if (entry.path().extension() != ".c") continue;
     std::string sFirst = readFile(entry.path());
     sFirst = sFirst.substr(0, sFirst.find('\n'));
     const std::string kPrefix = "// options:";
     cases.push_back({"tests/mistakes/" + entry.path().filename().string(),
-                     sFirst.rfind(kPrefix, 0) == 0 ? testing_support::splitWords(sFirst.substr(kPrefix.size())) : std::vector<std::string>{}});
+                     sFirst.rfind(kPrefix, 0) == 0 ? splitWords(sFirst.substr(kPrefix.size())) : std::vector<std::string>{}});
   }
   std::sort(cases.begin(), cases.end(), [](const TCase &a, const TCase &b) { return a.sFile < b.sFile; });
   return cases;
@@ -47,51 +48,71 @@ std::vector<TCase> corpus() {
 
 std::vector<TCase> examples() {
   std::vector<TCase> cases;
-  for (const fs::directory_entry &entry : fs::directory_iterator(fs::path(ROBOTCONFIG_SOURCE_DIR) / "examples"))
+  for (const fs::directory_entry &entry : fs::directory_iterator(kRoot / "examples"))
     if (entry.is_directory())
-      cases.push_back({"examples/" + entry.path().filename().string() + "/program.c",
-                       testing_support::splitWords(readFile(entry.path() / "options"))});
+      cases.push_back({"examples/" + entry.path().filename().string() + "/program.c", splitWords(readFile(entry.path() / "options"))});
   return cases;
 }
 
-TRunResult run(const std::string &sCommand, const TCase &c, const std::vector<std::string> &extra = {}) {
+// Runs robotcfg in the project root, as the recorded outputs were made.
+TRunResult run(const std::string &sCommand, const TCase &c, const std::string &sExtra = {}) {
   std::vector<std::string> args{sCommand};
+  if (!sExtra.empty()) args.push_back(sExtra);
   args.insert(args.end(), c.options.begin(), c.options.end());
-  args.insert(args.end(), extra.begin(), extra.end());
   args.push_back(c.sFile);
-  return runRobotcfg(args, {}, ROBOTCONFIG_SOURCE_DIR);
+  return runRobotcfg(args, {}, kRoot.string());
 }
 
 TEST(Mistakes, CheckReportsWhatIsRecorded) {
-  const std::vector<TCase> cases = corpus();
+  const std::vector<TCase> cases = mistakes();
   ASSERT_GE(cases.size(), 60u);
-  std::set<std::string> codesSeen;
+  std::set<std::string> codesSeen{"RC902"};  // needs a block the record cannot write; no program produces one
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.sFile);
-    const std::string sExpected = readFile(fs::path(ROBOTCONFIG_SOURCE_DIR) / (c.sFile.substr(0, c.sFile.size() - 2) + ".expected"));
+    const std::string sExpected = readFile(kRoot / (c.sFile.substr(0, c.sFile.size() - 2) + ".expected"));
     const TRunResult check = run("check", c);
-    EXPECT_TRUE(check.sErr == sExpected) << lineDiff(sExpected, check.sErr);
-    EXPECT_EQ(check.nExit, sExpected.find(": error: ") != std::string::npos ? 1 : 0);
+    EXPECT_EQ(check.sErr, sExpected);
+    const bool bError = sExpected.find(": error: ") != std::string::npos;
+    EXPECT_EQ(check.nExit, bError ? 1 : 0);
     for (size_t at = sExpected.find("[RC"); at != std::string::npos; at = sExpected.find("[RC", at + 1))
       codesSeen.insert(sExpected.substr(at + 1, 5));
-    if (sExpected.find(": error: ") != std::string::npos) codesSeen.insert("RC001");
+    if (bError) codesSeen.insert("RC001");
   }
-  // Every rule is shown by some mistake; RC902 needs a block the record
-  // cannot write, which the rules before it leave no program to produce.
+  // Every rule is shown by some mistake and documented.
   size_t nRules = 0;
   const TCheckRule *pRules = checkRules(nRules);
-  const std::string sDocs = readFile(fs::path(ROBOTCONFIG_SOURCE_DIR) / "docs/DIAGNOSTICS.md");
-  for (size_t i = 0; i < nRules; ++i)
-    EXPECT_NE(sDocs.find(std::string("\n## ") + pRules[i].pzCode + "\n"), std::string::npos)
-        << pRules[i].pzCode << " has no section in docs/DIAGNOSTICS.md";
-  for (size_t i = 0; i < nRules; ++i)
-    EXPECT_TRUE(codesSeen.count(pRules[i].pzCode) || std::string(pRules[i].pzCode) == "RC902")
-        << "no mistake shows " << pRules[i].pzCode;
+  const std::string sDocs = readFile(kRoot / "docs/DIAGNOSTICS.md");
+  for (size_t i = 0; i < nRules; ++i) {
+    EXPECT_NE(sDocs.find(std::string("\n## ") + pRules[i].pzCode + "\n"), std::string::npos) << pRules[i].pzCode;
+    EXPECT_TRUE(codesSeen.count(pRules[i].pzCode)) << "no mistake shows " << pRules[i].pzCode;
+  }
+}
+
+TEST(Examples, OutputsMatchTheRecordedOnes) {
+  const std::vector<TCase> cases = examples();
+  ASSERT_FALSE(cases.empty());
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.sFile);
+    const fs::path dir = kRoot / fs::path(c.sFile).parent_path();
+    const std::string sExpectedCheck = readFile(dir / "expected-check.txt");
+    const std::string sExpectedFormat = readFile(dir / "expected-format.c");
+    const int nExit = sExpectedCheck.find(": error: ") != std::string::npos ? 1 : 0;
+    const TRunResult check = run("check", c);
+    EXPECT_EQ(check.sErr, sExpectedCheck);
+    EXPECT_EQ(check.sOut, "");
+    EXPECT_EQ(check.nExit, nExit);
+    // format reports what check reports, and prints nothing when it refuses.
+    const TRunResult format = run("format", c);
+    EXPECT_EQ(format.sOut, sExpectedFormat);
+    EXPECT_EQ(format.sErr, sExpectedCheck);
+    EXPECT_EQ(format.nExit, nExit);
+    EXPECT_EQ(nExit == 1, sExpectedFormat.empty());
+  }
 }
 
 // What check passes, format writes; what format writes checks clean and formats to itself.
 TEST(Mistakes, CheckCleanMeansFormatSettles) {
-  std::vector<TCase> cases = corpus();
+  std::vector<TCase> cases = mistakes();
   const std::vector<TCase> more = examples();
   cases.insert(cases.end(), more.begin(), more.end());
   for (const TCase &c : cases) {
@@ -113,7 +134,7 @@ TEST(Mistakes, CheckCleanMeansFormatSettles) {
       EXPECT_TRUE(sLine.find(": warning: ") == std::string::npos || sLine.find("[RC503]") != std::string::npos ||
                   sLine.find("[RC502]") != std::string::npos)
           << sLine;
-    EXPECT_TRUE(run("format", again, {"--check"}).nExit == 0) << "formatting the formatted program changes it";
+    EXPECT_EQ(run("format", again, "--check").nExit, 0) << "formatting the formatted program changes it";
     fs::remove(formatted);
   }
 }

@@ -1,0 +1,5 @@
+// café ÿþ
+#pragma config(UserModel, "m.txt")
+//*!!!!*//
+
+char *s = "Ã(€";

@@ -1,0 +1,2 @@
+#pragma config(UserModel, "my model.txt")
+int x;

@@ -1,0 +1,3 @@
+int x;
+#pragma config(UART_Usage, UART7, uartUserControl, baudRate9600)
+task main() {}

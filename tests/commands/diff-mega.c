@@ -1,0 +1,2 @@
+#pragma config(CircuitBoardType, typeCktBoardMega)
+task main() {}

@@ -1,0 +1,2 @@
+#pragma config(UserModel, "models/a.txt")
+task main() {}

@@ -1,0 +1,2 @@
+#pragma config(UserModel, "models/b.txt")
+task main() {}

@@ -1,0 +1,3 @@
+// the same configuration, written differently
+#pragma config(uart_usage, UART1, uartXBeeWiFi, baudRate115200, IOPins, x, y)
+task main() {}

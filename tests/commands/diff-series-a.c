@@ -1,0 +1,2 @@
+#pragma config(DatalogSeries, 0, speed)
+task main() {}

@@ -1,0 +1,2 @@
+#pragma config(DatalogSeries, 0, battery)
+task main() {}

@@ -1,0 +1,2 @@
+#pragma config(UART_Usage, UART1, uartXBeeWiFi, baudRate115200)
+task main() {}

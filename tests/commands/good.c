@@ -1,0 +1,2 @@
+#pragma config(UserModel, "m.txt")
+int x;

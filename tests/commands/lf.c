@@ -1,0 +1,4 @@
+// robot
+int x;
+#pragma config(UserModel, m.txt)
+int y;

@@ -1,0 +1,3 @@
+#pragma config(UserModel, "m.txt")
+#pragma config(Gizmo, S1, bumper)
+int x;

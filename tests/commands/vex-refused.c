@@ -1,0 +1,1 @@
+#pragma config(Motor, port2, , tmotorVex393_MC29, openLop)

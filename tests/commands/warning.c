@@ -1,0 +1,1 @@
+#pragma config(Motor,  port1,           leftMotor,     tmotorNxt, openLoop)

@@ -1,0 +1,71 @@
+// robotcfg as a user runs it, from the transcripts (*.transcript) under tests/commands/.
+// A case starts with "$ robotcfg ARGS" (optionally "... < FILE" for standard
+// input), followed by "< " lines of standard input, "> " lines of standard
+// output, "2> " lines of standard error and "? N", the exit status (0 when
+// absent). Output not listed must be empty. Each runs in tests/commands/.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "tests/subprocess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::readFile;
+
+struct TCase {
+  std::string sWhere, sArgs, sIn, sOut, sErr;
+  int nExit = 0;
+};
+
+/// `sLine` without `sPrefix` and a following blank, plus a line end, when it starts so.
+bool take(const std::string &sLine, const std::string &sPrefix, std::string &sTo) {
+  if (sLine == sPrefix) return sTo += "\n", true;
+  if (sLine.rfind(sPrefix + " ", 0) != 0) return false;
+  sTo += sLine.substr(sPrefix.size() + 1) + "\n";
+  return true;
+}
+
+void runCase(const fs::path &dir, const TCase &c) {
+  SCOPED_TRACE(c.sWhere + ": $ robotcfg" + c.sArgs);
+  std::string sArgs = c.sArgs, sIn = c.sIn;
+  if (const size_t nAt = sArgs.find(" < "); nAt != std::string::npos) {
+    sIn = readFile((dir / sArgs.substr(nAt + 3)).string());
+    sArgs.erase(nAt);
+  }
+  const testing_support::TRunResult r = testing_support::runRobotcfg(testing_support::splitWords(sArgs), sIn, dir.string());
+  EXPECT_EQ(r.sErr, c.sErr);
+  EXPECT_EQ(r.sOut, c.sOut);
+  EXPECT_EQ(r.nExit, c.nExit);
+}
+
+TEST(Commands, TranscriptsHold) {
+  const fs::path dir = fs::path(ROBOTCONFIG_SOURCE_DIR) / "tests/commands";
+  size_t nCases = 0;
+  for (const fs::directory_entry &entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() != ".transcript") continue;
+    std::istringstream lines(readFile(entry.path().string()));
+    TCase c;
+    int nLine = 0;
+    for (std::string sLine; std::getline(lines, sLine);) {
+      ++nLine;
+      if (sLine.rfind("$ robotcfg", 0) == 0) {
+        if (!c.sWhere.empty()) runCase(dir, c), ++nCases;
+        c = TCase();
+        c.sWhere = entry.path().filename().string() + ":" + std::to_string(nLine);
+        c.sArgs = sLine.substr(10);
+      } else if (sLine.rfind("? ", 0) == 0) {
+        c.nExit = std::stoi(sLine.substr(2));
+      } else if (!take(sLine, "<", c.sIn) && !take(sLine, ">", c.sOut) && !take(sLine, "2>", c.sErr)) {
+        EXPECT_TRUE(sLine.empty() || sLine[0] == '#') << entry.path() << ":" << nLine << ": " << sLine;
+      }
+    }
+    if (!c.sWhere.empty()) runCase(dir, c), ++nCases;
+  }
+  EXPECT_GE(nCases, 50u);
+}
+
+}  // namespace
