@@ -1,0 +1,7 @@
+// options: --platform nxt
+#pragma config(StandardModel, "NXT Rover")
+#pragma config(RenamedStdModelMotor, motorB, grabber)
+
+task main()
+{
+}
