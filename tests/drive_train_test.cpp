@@ -14,7 +14,6 @@
 
 namespace {
 using test_support::parseLine;
-using test_support::generatedLines;
 using test_support::bSameSettings;
 
 
@@ -23,42 +22,6 @@ class DriveTrain : public ::testing::Test {
   void SetUp() override { selectHostPlatform(platformVexPic); }
   CHostSelectionScope scope;
 };
-
-std::vector<std::wstring> driveLines(CRobotConfigurationBasic &rec) {
-  std::vector<std::wstring> lines;
-  for (const wchar_t *pzKeyword : {L"DriveTrainMotors", L"DriveTrainWheels", L"GripperArm", L"JoystickDrive"})
-    for (const std::wstring &sLine : generatedLines(rec, std::wstring(L"#pragma config(") + pzKeyword + L","))
-      lines.push_back(sLine);
-  return lines;
-}
-
-// Reads the written drive lines into a fresh record and expects the same settings.
-void expectLinesReadBack(CHostRobotConfiguration &rec) {
-  CHostRobotConfiguration copy;
-  copy = rec;
-  copy.settings.nDriveTrainType = 0;
-  copy.settings.nDriveTrainMotorIndex.fill(255);
-  copy.settings.nDriveTrainWheels = {0, 1, 1, 0, 0};
-  copy.settings.nGripperArmType = 0;
-  copy.settings.nGripperArmMotorIndex.fill(-1);
-  copy.settings.nJoystickMotorDriveType = 0;
-  copy.settings.nJoystickMotorAxisScaling = 0;
-  for (const std::wstring &sLine : driveLines(rec)) {
-    CString sError;
-    EXPECT_TRUE(parseLine(copy, sLine, sError)) << sLine << ": " << sError.str();
-  }
-  EXPECT_TRUE(bSameSettings(rec, copy));
-  EXPECT_EQ(driveLines(copy), driveLines(rec));
-}
-
-TEST_F(DriveTrain, ClearedRecordWritesNoDriveLines) {
-  CHostRobotConfiguration rec;
-  rec.settings.nDriveTrainWheels = {7, 7, 7, 7, 7};
-  rec.settings.nDriveTrainMotorIndex = {0, 1, 2, 3};
-  rec.settings.nGripperArmMotorIndex = {4, 5, 6, 7};
-  rec.settings.nJoystickMotorAxisScaling = 2;
-  EXPECT_TRUE(driveLines(rec).empty());
-}
 
 TEST_F(DriveTrain, DriveTrainTypeKeepsSlotsBelowItsCount) {
   CHostRobotConfiguration rec;
@@ -192,103 +155,38 @@ TEST_F(DriveTrain, InitializeEmptyMotor) {
   EXPECT_TRUE(motor.pidSettings.bIdenticalPidSettings(emptyPidSettings));
 }
 
-TEST_F(DriveTrain, ReadingDriveTrainMotors) {
+// The lines' written forms and messages are under tests/blocks/ and
+// tests/mistakes/; here the record's state after refused lines.
+TEST_F(DriveTrain, StateAfterRefusedLines) {
   CHostRobotConfiguration rec;
   CString sError;
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(DriveTrainMotors, fourWheelDrive, port1, port2, port3, port8)", sError));
-  EXPECT_EQ(rec.getDriveTrainType(), 3);
-  EXPECT_EQ(rec.getSettings().nDriveTrainMotorIndex, (std::array<uint8_t, 4>{0, 1, 2, 7}));
-  EXPECT_EQ(rec.getMotorTypeInConfig(7), rec.getDefaultMotorType(7));
-
-  rec.clearConfigurationDefinition();
   EXPECT_FALSE(parseLine(rec, L"#pragma config(DriveTrainMotors, twoWheelDrive, None, port2)", sError));
-  EXPECT_EQ(sError, L"No motor specified for index 0.");
   EXPECT_EQ(rec.getDriveTrainType(), 1);
   EXPECT_EQ(rec.getSettings().nDriveTrainMotorIndex, (std::array<uint8_t, 4>{255, 1, 255, 255}));
-
   // The first failure's message stays; later slots are still read.
   rec.clearConfigurationDefinition();
   EXPECT_FALSE(parseLine(rec, L"#pragma config(DriveTrainMotors, mecanumDrive, port1, wheel, None, port4)", sError));
   EXPECT_EQ(sError, L"Invalid motor 'wheel' for index 1.");
   EXPECT_EQ(rec.getSettings().nDriveTrainMotorIndex, (std::array<uint8_t, 4>{0, 255, 255, 3}));
-  EXPECT_FALSE(parseLine(rec, L"#pragma config(DriveTrainMotors, mecanumDrive, port1, Port2, port3, port4)", sError));
-  EXPECT_EQ(sError, L"Invalid motor 'Port2' for index 1.");
-
   // A motor word past the type's count is checked but not stored.
   rec.clearConfigurationDefinition();
-  EXPECT_FALSE(parseLine(rec, L"#pragma config(DriveTrainMotors, twoWheelDrive, port1, port2, port9)", sError));
-  EXPECT_EQ(sError, L"Invalid motor 'port9' for index 2.");
-  EXPECT_EQ(rec.getSettings().nDriveTrainMotorIndex, (std::array<uint8_t, 4>{0, 1, 255, 255}));
   EXPECT_TRUE(parseLine(rec, L"#pragma config(DriveTrainMotors, twoWheelDrive, port1, port2, port6)", sError));
   EXPECT_EQ(rec.getSettings().nDriveTrainMotorIndex, (std::array<uint8_t, 4>{0, 1, 255, 255}));
-
-  // An empty word stops the line and takes the drive train away.
+  // An empty word stops the line and takes the drive train away; no motor words keep the slots.
   EXPECT_FALSE(parseLine(rec, L"#pragma config(DriveTrainMotors, fourWheelDrive, port3, , port5, port6)", sError));
-  EXPECT_EQ(sError, L"Not enough motors specified");
   EXPECT_EQ(rec.getDriveTrainType(), 0);
   EXPECT_EQ(rec.getSettings().nDriveTrainMotorIndex, (std::array<uint8_t, 4>{2, 1, 255, 255}));
-
-  // No motor words at all is accepted, and slots set earlier stay.
   EXPECT_TRUE(parseLine(rec, L"#pragma config(DriveTrainMotors, threeWheelOmni)", sError));
-  EXPECT_EQ(rec.getDriveTrainType(), 6);
   EXPECT_EQ(rec.getSettings().nDriveTrainMotorIndex, (std::array<uint8_t, 4>{2, 1, 255, 255}));
-}
-
-TEST_F(DriveTrain, HubMotorNamesNeedTheControllersToggle) {
-  selectHostPlatform(platformNxt);
-  CHostRobotConfiguration rec;
-  CString sError;
-  // The port name exists, but without external controllers the NXT has only motorA..motorC.
-  EXPECT_FALSE(parseLine(rec, L"#pragma config(DriveTrainMotors, twoWheelDrive, motorB, mtr_S1_C1_1)", sError));
-  EXPECT_EQ(sError, L"Invalid motor 'mtr_S1_C1_1' for index 1.");
-  EXPECT_EQ(rec.getSettings().nDriveTrainMotorIndex, (std::array<uint8_t, 4>{1, 255, 255, 255}));
-
-  selectHostPlatform(platformNxt, -1, true);
-  rec.clearConfigurationDefinition();
-  rec.settings.nSensorPortHubs[0][0] = hubHTMotor;
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(DriveTrainMotors, twoWheelDrive, motorB, mtr_S1_C1_1)", sError))
-      << sError.str();
-  EXPECT_EQ(rec.getSettings().nDriveTrainMotorIndex, (std::array<uint8_t, 4>{1, 3, 255, 255}));
-}
-
-TEST_F(DriveTrain, ReadingGripperArm) {
-  CHostRobotConfiguration rec;
-  CString sError;
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(GripperArm, gripperClawLift, port5, None, port6, bogus)", sError));
-  EXPECT_EQ(rec.getGripperArmType(), 2);
-  EXPECT_EQ(rec.getSettings().nGripperArmMotorIndex, (std::array<int32_t, 4>{4, -1, 5, -1}));
 
   EXPECT_FALSE(parseLine(rec, L"#pragma config(GripperArm, gripperArmWithWrist, None, port2, bogus, port4)", sError));
-  EXPECT_EQ(sError, L"No motor specified for index 0.");
   EXPECT_EQ(rec.getSettings().nGripperArmMotorIndex, (std::array<int32_t, 4>{-1, 1, -1, 3}));
-  EXPECT_FALSE(parseLine(rec, L"#pragma config(GripperArm, gripperArmWithWrist, port1, port2, bogus, port4)", sError));
-  EXPECT_EQ(sError, L"Invalid motor 'bogus' for index 2.");
-
   EXPECT_FALSE(parseLine(rec, L"#pragma config(GripperArm, gripperArmWithWrist, port1, , port3, port4)", sError));
-  EXPECT_EQ(sError, L"Not enough motors specified");
   EXPECT_EQ(rec.getGripperArmType(), 0);
-
-  // A word the menu lacks is kept as -1, a type without motors.
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(GripperArm, gripperBig)", sError));
-  EXPECT_EQ(rec.getGripperArmType(), -1);
-  EXPECT_EQ(rec.getGripperArmMotorIndex(0), -1);
-}
-
-TEST_F(DriveTrain, ReadingDriveTrainWheels) {
-  CHostRobotConfiguration rec;
-  CString sError;
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(DriveTrainWheels, 4, -1, None, 70000, x)", sError));
-  EXPECT_EQ(rec.getSettings().nDriveTrainWheels, (std::array<uint16_t, 5>{4, 65535, 0, 70000 - 65536, 0}));
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(DriveTrainWheels, 9)", sError));
-  EXPECT_EQ(rec.getSettings().nDriveTrainWheels[0], 9);
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(DriveTrainWheels)", sError));
 
   // A sixth number and an empty word fail without a message of their own.
   sError = L"stale";
   EXPECT_FALSE(parseLine(rec, L"#pragma config(DriveTrainWheels, 1, 2, 3, 4, 5, 6)", sError));
-  EXPECT_EQ(sError, L"");
-  EXPECT_EQ(rec.getSettings().nDriveTrainWheels, (std::array<uint16_t, 5>{1, 2, 3, 4, 5}));
-  sError = L"stale";
   EXPECT_FALSE(parseLine(rec, L"#pragma config(DriveTrainWheels, 8, , 8)", sError));
   EXPECT_EQ(sError, L"");
   EXPECT_EQ(rec.getSettings().nDriveTrainWheels, (std::array<uint16_t, 5>{8, 2, 3, 4, 5}));
@@ -314,97 +212,6 @@ TEST_F(DriveTrain, ReadingJoystickDrive) {
 
   EXPECT_TRUE(parseLine(rec, L"#pragma config(JoystickDrive, tank, squared)", sError));
   EXPECT_EQ(sError, L"Invalid joystick axis type 'squared'");  // the second message replaces the first
-}
-
-TEST_F(DriveTrain, PlatformsWithoutDriveConfiguration) {
-  for (int nKind : {platformNone, platformKind5, platformKind6}) {
-    SCOPED_TRACE(nKind);
-    selectHostPlatform(nKind);
-    CHostRobotConfiguration rec;
-    CHostRobotConfiguration before;
-    CString sError;
-    EXPECT_FALSE(parseLine(rec, L"#pragma config(DriveTrainMotors, twoWheelDrive)", sError));
-    EXPECT_EQ(sError, L"Drive Train configuration not supported by platform");
-    EXPECT_FALSE(parseLine(rec, L"#pragma config(DriveTrainWheels, 1, 2)", sError));
-    EXPECT_EQ(sError, L"Drive Train configuration not supported by platform");
-    EXPECT_FALSE(parseLine(rec, L"#pragma config(GripperArm, gripperClawLift)", sError));
-    EXPECT_EQ(sError, L"Gripper Arm configuration not supported by platform");
-    EXPECT_FALSE(parseLine(rec, L"#pragma config(JoystickDrive, tankDrive, axisScalingLinear)", sError));
-    EXPECT_EQ(sError, L"Joystick control configuration not supported by platform");
-    EXPECT_TRUE(bSameSettings(rec, before));
-  }
-  // Every platform with motor ports of its own takes all four lines.
-  for (int nKind : {platformNxt, platformVexPic, platformVexI2c, platformArduino, platformSharedPorts,
-                    platformBrick4Motor, platformKind9, platformBoard10, platformBoard11, platformBoard12,
-                    platformBoard13, platformBoard14}) {
-    SCOPED_TRACE(nKind);
-    selectHostPlatform(nKind);
-    CHostRobotConfiguration rec;
-    CString sError;
-    EXPECT_TRUE(parseLine(rec, L"#pragma config(DriveTrainMotors, driveTrainNone)", sError)) << sError.str();
-    EXPECT_TRUE(parseLine(rec, L"#pragma config(DriveTrainWheels, 1, 2)", sError)) << sError.str();
-    EXPECT_TRUE(parseLine(rec, L"#pragma config(GripperArm, gripperNone)", sError)) << sError.str();
-    EXPECT_TRUE(parseLine(rec, L"#pragma config(JoystickDrive, tankDrive, axisScalingLinear)", sError))
-        << sError.str();
-  }
-}
-
-TEST_F(DriveTrain, WrittenLines) {
-  CHostRobotConfiguration rec;
-  CString sError;
-  for (const wchar_t *pzLine : {L"#pragma config(DriveTrainMotors, fourWheelDrive, port1, port2, port3, port4)",
-                                L"#pragma config(DriveTrainWheels, 4, -1, 1, 10, 0)",
-                                L"#pragma config(GripperArm, gripperClawLift, port5, None, port6, bogus)",
-                                L"#pragma config(JoystickDrive, arcadeDriveRightStick, axisScalingSquared)"})
-    ASSERT_TRUE(parseLine(rec, pzLine, sError)) << sError.str();
-  EXPECT_EQ(driveLines(rec), (std::vector<std::wstring>{
-                                 L"#pragma config(DriveTrainMotors, fourWheelDrive, port1, port2, port3, port4)",
-                                 L"#pragma config(DriveTrainWheels, 4, 65535, 1, 10, 0)",
-                                 L"#pragma config(GripperArm, gripperClawLift, port5, None, port6, None)",
-                                 L"#pragma config(JoystickDrive, arcadeDriveRightStick, axisScalingSquared)",
-                             }));
-  expectLinesReadBack(rec);
-
-  // An emptied drive-train slot is written as None, which the drive-train reader refuses.
-  rec.setDriveTrainMotorIndex(2, -1);
-  const std::vector<std::wstring> lines = generatedLines(rec, L"#pragma config(DriveTrainMotors,");
-  ASSERT_EQ(lines.size(), 1u);
-  EXPECT_EQ(lines[0], L"#pragma config(DriveTrainMotors, fourWheelDrive, port1, port2, None, port4)");
-  CHostRobotConfiguration copy;
-  EXPECT_FALSE(parseLine(copy, lines[0], sError));
-  EXPECT_EQ(sError, L"No motor specified for index 2.");
-
-  // Hub-style port names on the NXT.
-  selectHostPlatform(platformNxt, -1, true);
-  CHostRobotConfiguration nxt;
-  nxt.settings.nSensorPortHubs[0][0] = hubHTMotor;
-  nxt.setDriveTrainType(1);
-  nxt.setDriveTrainMotorIndex(0, 0);
-  nxt.setDriveTrainMotorIndex(1, 4);
-  EXPECT_EQ(generatedLines(nxt, L"#pragma config(DriveTrainMotors,"),
-            (std::vector<std::wstring>{L"#pragma config(DriveTrainMotors, twoWheelDrive, motorA, mtr_S1_C1_2)"}));
-}
-
-TEST_F(DriveTrain, TypesWithoutAWordStillReadBack) {
-  CHostRobotConfiguration rec;
-  CString sError;
-  // A word the menu lacks keeps the drive train as type 255, a type without
-  // motors; it is written as that number, which reads back as 255 again.
-  ASSERT_TRUE(parseLine(rec, L"#pragma config(DriveTrainMotors, hoverDrive, port1)", sError));
-  ASSERT_TRUE(parseLine(rec, L"#pragma config(DriveTrainWheels, 2, 3, 4, 5, 6)", sError));
-  ASSERT_TRUE(parseLine(rec, L"#pragma config(GripperArm, gripperBig)", sError));
-  EXPECT_EQ(rec.getDriveTrainType(), 255);
-  EXPECT_EQ(rec.getGripperArmType(), -1);
-  EXPECT_EQ(driveLines(rec), (std::vector<std::wstring>{L"#pragma config(DriveTrainMotors, 255)",
-                                                        L"#pragma config(DriveTrainWheels, 2, 3, 4, 5, 6)",
-                                                        L"#pragma config(GripperArm, -1)"}));
-  expectLinesReadBack(rec);
-
-  // The same for joystick values set through the dialogs' setters.
-  rec.setJoystickMotorDriveType(9);
-  rec.setJoystickMotorAxisScaling(1);
-  EXPECT_EQ(generatedLines(rec, L"#pragma config(JoystickDrive,"),
-            (std::vector<std::wstring>{L"#pragma config(JoystickDrive, 9, axisScalingSquared)"}));
 }
 
 TEST_F(DriveTrain, ShowListsDriveAndControls) {

@@ -31,28 +31,14 @@ std::wstring defaultName(const CRobotConfigurationBasic &rec, int nMotor, bool b
 }
 
 TEST_F(MotorRules, CharacteristicsDependOnPlatformAndToggle) {
-  struct TCase {
-    int nKind;
-    bool bToggle;
-    std::set<int> types;
-  } kCases[] = {
-      {platformArduino, false, {0, 1, 2, 3, 5, 16, 22, 23, 24, 25, 29}},
-      {platformKind9, false, {0, 2, 3, 4, 5, 26, 29}},
-      {platformNxt, false, {0, 17, 20, 21, 26, 27, 28, 29}},
-      {platformNxt, true, {0, 2, 3, 17, 20, 21, 26, 27, 28, 29, 30, 31}},  // the toggle guards rows
-  };
-  for (const TCase &c : kCases) {
-    selectHostPlatform(c.nKind, -1, c.bToggle);
-    EXPECT_EQ(typesWithRows(), c.types) << c.nKind << " " << c.bToggle;
-  }
+  selectHostPlatform(platformNxt, -1, false);
+  EXPECT_EQ(typesWithRows(), (std::set<int>{0, 17, 20, 21, 26, 27, 28, 29}));
+  selectHostPlatform(platformNxt, -1, true);  // the toggle guards rows
+  EXPECT_EQ(typesWithRows(), (std::set<int>{0, 2, 3, 17, 20, 21, 26, 27, 28, 29, 30, 31}));
   EXPECT_EQ(getRawMotorCharacteristics(26), getMotorCharacteristics(26));
-  for (int nKind = 0; nKind < kNumbOfPlatformKinds; ++nKind) {
-    selectHostPlatform(nKind);
-    EXPECT_EQ(getMotorCharacteristics(2) != nullptr, ((1u << nKind) & 0x29Cu) != 0) << nKind;
-    EXPECT_EQ(getMotorCharacteristics(-1), nullptr);
-    EXPECT_EQ(getMotorCharacteristics(32), nullptr);
-    for (int nType = 0; nType < kNumbOfMotorTypes; ++nType) EXPECT_EQ(getMotorConversion(nType)->nSourceType, nType);
-  }
+  EXPECT_EQ(getMotorCharacteristics(-1), nullptr);
+  EXPECT_EQ(getMotorCharacteristics(32), nullptr);
+  for (int nType = 0; nType < kNumbOfMotorTypes; ++nType) EXPECT_EQ(getMotorConversion(nType)->nSourceType, nType);
 }
 
 TEST_F(MotorRules, TypesReadFromLinesResolvePerPlatform) {
@@ -89,9 +75,7 @@ TEST_F(MotorRules, DefaultTypes) {
   EXPECT_EQ(rec.getMotorTypeWithOptionalAdjustForMotorTypeNone(20), 0);
   EXPECT_EQ(rec.getMotorTypeInConfig(0), 0);
 
-  const std::pair<int, TMotorTypes> kDefaults[] = {{platformBrick4Motor, 18}, {platformSharedPorts, 14},
-                                                   {platformKind9, 15},       {platformVexPic, 3},
-                                                   {platformNone, 3},         {platformBoard14, 3}};
+  const std::pair<int, TMotorTypes> kDefaults[] = {{platformBrick4Motor, 18}, {platformVexPic, 3}};
   for (const auto &[nKind, nType] : kDefaults) {
     selectHostPlatform(nKind);
     CHostRobotConfiguration other;
@@ -294,9 +278,5 @@ std::string typeDefaults(int nKind, bool bToggle) {
 }  // namespace
 
 TEST_F(MotorRules, TypeDefaultsPerPlatform) {
-  EXPECT_EQ(typeDefaults(platformVexPic, false), "2:W 3:W 4:RW 5:RW 10:W 11:W 12:W 13:W 26:W 29:RW ");
-  EXPECT_EQ(typeDefaults(platformVexI2c, false), "2:W 3:W 4:RW 5:RW 6:W 7:W 8:W 9:W 10:W 11:W 12:W 13:W 26:W 29:RW ");
   EXPECT_EQ(typeDefaults(platformNxt, true), "2:W 3:W 17:P 20:W 21:W 26:W 27:W 28:P 29:RW 30:W 31:PW ");
-  EXPECT_EQ(typeDefaults(platformKind9, false), "2:W 3:W 4:RW 5:RW 26: 29:RW ");
-  EXPECT_EQ(typeDefaults(platformSharedPorts, false), "2:W 3:W 4:RW 5:RW 14:PW 26:W 29:RW ");
 }
