@@ -1,0 +1,28 @@
+// options: --platform vexi2c
+#pragma config(Sensor, in1,    gyro,           sensorGyro, modeDegrees)
+#pragma config(Sensor, in2, sonar, sensorSONAR_cm, secondaryPort4)
+#pragma config(Sensor, in2, sonar, sensorSONAR_cm, modeEdge)
+#pragma config(Sensor, in3, temp, sensorI2CTemperature, , 72 , modeCelsius)
+#pragma config(Sensor, in4, temp, sensorI2CTemperature, , secondaryPort2, 9)
+#pragma config(Sensor, in4, temp, sensorI2CTemperature, modeFahrenheit, , 11)
+#pragma config(Sensor, in4, temp, sensorI2CTemperature, modeFahrenheit, secondaryPort1)
+#pragma config(Sensor, in5, temp, sensorI2CTemperature, secondaryPort1, AutoAssign)
+#pragma config(Sensor, in6, temp, sensorI2CTemperature, secondaryPort1, 0x10)
+#pragma config(Sensor, in7, heat, sensorI2CTemperature, ), 44, 0)
+#pragma config(Sensor, in8, heat, sensorI2CTemperature, secondaryPort3, ), 5)
+#pragma config(Sensor, dgtl1, wheelEncoder, sensorQuadEncoder)
+#pragma config(Sensor, dgtl3, sonar2, sensorSONAR_cm, secondaryPort3)
+#pragma config(Sensor, dgtl5, limit, sensorLimitSwitch, secondaryPort2, modeEdge)
+#pragma config(Sensor, dgtl6,  aVeryLongSensorName, sensorTouch, modeRate)
+#pragma config(Sensor, dgtl7, range, sensorI2CRangeFinder, secondaryPort16, -3)
+#pragma config(Sensor, dgtl8, color, sensorI2CColor, secondaryPort9, 8 , modeRGB)
+#pragma config(Sensor, dgtl9, , sensorDigitalIn)
+#pragma config(Sensor, dgtl10, pin, sensorMotorIOPinPrimary)
+#pragma config(Sensor, dgtl11, odd, sensorFromTheFuture, modeEdge)
+#pragma config(Sensor, dgtl12, spare, sensorNone)
+#pragma config(Sensor, I2C_1,  ,               sensorQuadEncoderOnI2CPort,    , AutoAssign )
+#pragma config(RenameSensor, in1, spinner)
+
+task main()
+{
+}
