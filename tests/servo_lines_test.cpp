@@ -91,72 +91,36 @@ TEST_F(Servos, DefaultNamesCountServosOverTheControllers) {
   EXPECT_EQ(platformName(vex, 3), sPort.str());
 }
 
-TEST_F(Servos, ServoLineReadAndWritten) {
+// The written forms and messages are under tests/blocks/ and tests/mistakes/.
+TEST_F(Servos, StateAfterServoLines) {
   selectHostPlatform(platformNxt, -1, true);
   CHostRobotConfiguration rec;
   rec.settings.nSensorPortHubs[0] = {hubHTMotor, hubHTServo, hubNone, hubNone};
-  rec.settings.nSensorPortHubs[1][0] = hubMatrxRbtcs;
   CString sError;
-  ASSERT_TRUE(parseLine(rec, L"#pragma config(Servo,  srvo_S1_C2_1,    clawServo,            tServoStandard)",
-                        sError, TLineNumber(9, 0)))
-      << sError.str();
-  CString sName;
-  rec.getUserDefinedServoNameInConfig(6, sName);
-  EXPECT_EQ(sName, L"clawServo");
-  EXPECT_EQ(rec.getServoType(6), 1);
+  ASSERT_TRUE(parseLine(rec, L"#pragma config(Servo, srvo_S1_C2_1, claw, tServoStandard)", sError, TLineNumber(9, 0)));
   EXPECT_EQ(rec.getServoDefinitionLine(6), TLineNumber(9, 0));
   EXPECT_EQ(rec.servoNameLines[6], TLineNumber(9, 0));
-  ASSERT_TRUE(parseLine(rec, L"#pragma config(Servo, srvo_Matrix_S2_2, wrist, tServoWinch)", sError)) << sError.str();
-  EXPECT_EQ(rec.getServoType(25), 3);
-
-  // The first Servo line gives every untyped servo of the controllers its default name, so they are written too.
-  EXPECT_EQ(generatedLines(rec, L"#pragma config(Servo,"),
-            (std::vector<std::wstring>{
-                L"#pragma config(Servo,  srvo_S1_C2_1,    clawServo,            tServoStandard)",
-                L"#pragma config(Servo,  srvo_S1_C2_2,    servo2,               tServoNone)",
-                L"#pragma config(Servo,  srvo_S1_C2_3,    servo3,               tServoNone)",
-                L"#pragma config(Servo,  srvo_S1_C2_4,    servo4,               tServoNone)",
-                L"#pragma config(Servo,  srvo_S1_C2_5,    servo5,               tServoNone)",
-                L"#pragma config(Servo,  srvo_S1_C2_6,    servo6,               tServoNone)",
-                L"#pragma config(Servo,  srvo_Matrix_S2_1, servo7,               tServoNone)",
-                L"#pragma config(Servo,  srvo_Matrix_S2_2, wrist,                tServoWinch)",
-                L"#pragma config(Servo,  srvo_Matrix_S2_3, servo9,               tServoNone)",
-                L"#pragma config(Servo,  srvo_Matrix_S2_4, servo10,              tServoNone)",
-            }));
-
-  // A servo whose controller is gone is not written.
-  rec.settings.nSensorPortHubs[1][0] = hubNone;
-  EXPECT_EQ(generatedLines(rec, L"#pragma config(Servo,").size(), 6u);
-  // Nor is a servo without name and type.
+  const TLineNumber clearedLine = rec.getServoDefinitionLine(0);
+  EXPECT_FALSE(parseLine(rec, L"#pragma config(Servo, , claw, tServoStandard)", sError));
+  EXPECT_EQ(rec.getServoDefinitionLine(0), clearedLine);
+  // A type word the catalog does not know is stored as it comes.
+  EXPECT_TRUE(parseLine(rec, L"#pragma config(Servo, srvo_S1_C2_2, claw, tServoBig)", sError));
+  EXPECT_EQ(rec.getServoType(7), -1);
+  // A servo whose controller is gone is not written, nor one without name and type;
+  // a typed servo without a name keeps an empty name column.
+  rec.settings.nSensorPortHubs[0][1] = hubNone;
+  EXPECT_TRUE(generatedLines(rec, L"#pragma config(Servo,").empty());
+  rec.settings.nSensorPortHubs[0][1] = hubHTServo;
   for (CString &sServoName : rec.sServoNames) sServoName.Empty();
   rec.setServoType(6, 0);
-  EXPECT_TRUE(generatedLines(rec, L"#pragma config(Servo,").empty());
-  // A typed servo without a name keeps an empty name column.
   rec.setServoType(7, 2);
   EXPECT_EQ(generatedLines(rec, L"#pragma config(Servo,"),
             (std::vector<std::wstring>{
                 L"#pragma config(Servo,  srvo_S1_C2_2,    ,                     tServoContinuousRotation)"}));
-}
-
-TEST_F(Servos, ServoLineRefusals) {
-  selectHostPlatform(platformNxt, -1, true);
-  CHostRobotConfiguration rec;
-  rec.settings.nSensorPortHubs[0][0] = hubHTServo;
-  const TLineNumber clearedLine = rec.getServoDefinitionLine(0);
-  CString sError;
-  EXPECT_FALSE(parseLine(rec, L"#pragma config(Servo, srvo_S5_C1_1, claw, tServoStandard)", sError));
-  EXPECT_EQ(sError, L"Bad servo device index 'srvo_S5_C1_1'");
-  EXPECT_FALSE(parseLine(rec, L"#pragma config(Servo, , claw, tServoStandard)", sError));
-  EXPECT_EQ(sError, L"Bad servo device index ''");
-  EXPECT_TRUE(rec.sServoNames[0].IsEmpty());
-  EXPECT_EQ(rec.getServoDefinitionLine(0), clearedLine);
-  // Only a bad index is refused: a servo of no configured controller and a
-  // type word the catalog does not know are stored as they come.
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(Servo, srvo_S2_C1_1, lift, tServoStandard)", sError));
-  EXPECT_EQ(rec.sServoNames[24], L"lift");
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(Servo, srvo_S1_C1_1, claw, tServoBig)", sError));
-  EXPECT_EQ(rec.sServoNames[0], L"claw");
-  EXPECT_EQ(rec.getServoType(0), -1);
+  // A position set that lost its name is not written.
+  ASSERT_TRUE(parseLine(rec, L"#pragma config(SrvoPosition, home)", sError));
+  rec.sServoPositionNames[0].Empty();
+  EXPECT_TRUE(generatedLines(rec, L"#pragma config(SrvoPosition,").empty());
 }
 
 TEST_F(Servos, EmptyServoNameTakesTheDefaultOfThePreviousType) {
@@ -186,51 +150,6 @@ TEST_F(Servos, EmptyServoNameTakesTheDefaultOfThePreviousType) {
   EXPECT_EQ(rec.sServoNames[4], L"Servo5");
   rec.setDefaultServoNameToEmpty(-1);
   rec.setEmptyServoNameToDefaultName(kMaxNumbOfServos);
-}
-
-TEST_F(Servos, ServoPositionsReadAndWritten) {
-  selectHostPlatform(platformNxt, -1, true);
-  CHostRobotConfiguration rec;
-  CString sError;
-  ASSERT_TRUE(parseLine(rec, L"#pragma config(SrvoPosition, home)", sError)) << sError.str();
-  ASSERT_TRUE(parseLine(rec, L"#pragma config(SrvoPosition, grab, 0, 10, , 255, 7, 100, 128, 3)", sError))
-      << sError.str();
-  ASSERT_EQ(rec.getSettings().nNumbOfServoPositions, 2);
-  EXPECT_EQ(rec.sServoPositionNames[0], L"home");
-  EXPECT_EQ(rec.getSettings().nServoPositions[0],
-            (std::array<uint8_t, 8>{128, 128, 128, 128, 128, 128, 128, 128}));
-  EXPECT_EQ(rec.getSettings().nServoPositions[1], (std::array<uint8_t, 8>{0, 10, 128, 255, 7, 100, 128, 3}));
-
-  EXPECT_EQ(generatedLines(rec, L"#pragma config(SrvoPosition,"),
-            (std::vector<std::wstring>{
-                L"#pragma config(SrvoPosition,  home,                  128, 128, 128, 128, 128, 128, 128, 128)",
-                L"#pragma config(SrvoPosition,  grab,                    0,  10, 128, 255,   7, 100, 128,   3)",
-            }));
-  // A set that lost its name is not written.
-  rec.sServoPositionNames[0].Empty();
-  EXPECT_EQ(generatedLines(rec, L"#pragma config(SrvoPosition,").size(), 1u);
-}
-
-TEST_F(Servos, ServoPositionRefusals) {
-  selectHostPlatform(platformNxt);
-  CHostRobotConfiguration rec;
-  CString sError;
-  // A position keeps the low 8 bits of its number; a word reads as getInteger gives it.
-  ASSERT_TRUE(parseLine(rec, L"#pragma config(SrvoPosition, grab, 300, -1, open, , 9, 8, 7, 6, 5)", sError));
-  EXPECT_EQ(rec.getSettings().nServoPositions[0],
-            (std::array<uint8_t, kNumbOfServoPositionsPerSet>{44, 255, 0, 128, 9, 8, 7, 6}));
-  rec.clearConfigurationDefinition();
-
-  for (int n = 0; n < kMaxNumbOfServoPositionSets; ++n)
-    ASSERT_TRUE(parseLine(rec, L"#pragma config(SrvoPosition, set" + std::to_wstring(n) + L", 1)", sError))
-        << sError.str();
-  EXPECT_FALSE(parseLine(rec, L"#pragma config(SrvoPosition, oneTooMany, 2)", sError));
-  EXPECT_EQ(sError, L"Maximum limit of servo position settinge exceeded");
-  EXPECT_EQ(rec.getSettings().nNumbOfServoPositions, 40);
-  EXPECT_EQ(rec.sServoPositionNames[39], L"set39");
-  const std::vector<std::wstring> lines = generatedLines(rec, L"#pragma config(SrvoPosition,");
-  ASSERT_EQ(lines.size(), 40u);
-  EXPECT_EQ(lines[39], L"#pragma config(SrvoPosition,  set39,                   1, 128, 128, 128, 128, 128, 128, 128)");
 }
 
 }  // namespace

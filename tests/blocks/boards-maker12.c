@@ -1,0 +1,5 @@
+// options: --platform maker12
+
+task main()
+{
+}

@@ -1,0 +1,6 @@
+// options: --platform vexpic
+#pragma config(ProgramType, CompetitionAutonomous)
+
+task main()
+{
+}
