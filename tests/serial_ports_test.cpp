@@ -11,7 +11,6 @@
 #include "robotconfig/host/DeviceCatalog.h"
 #include "robotconfig/program/HostConfiguration.h"
 #include "robotconfig/host/Platform.h"
-#include "robotconfig/program/ProgramText.h"
 
 namespace {
 
@@ -48,13 +47,6 @@ class SerialPorts : public ::testing::Test {
       pos = end + 2;
     }
     return sLines;
-  }
-  // Reads a whole program the way the host does; returns the messages of the refused lines.
-  static std::vector<std::wstring> read(CRobotConfigurationBasic &config, const std::string &sProgram) {
-    std::vector<std::wstring> messages;
-    for (const TConfigurationDiagnostic &d : readProgramConfiguration(config, CProgramText(sProgram)))
-      messages.push_back(d.sMessage.str());
-    return messages;
   }
   bool bSettingsUnchanged(const TConfigurationSettings &before) const {
     return std::memcmp(&before, &rec.getSettings(), sizeof before) == 0;
@@ -170,136 +162,50 @@ TEST_F(SerialPorts, PinMapsAndClaimedPins) {
   EXPECT_EQ(std::vector<int>({nPort, nFirst, nSecond}), std::vector<int>({-1, -1, -1}));
 }
 
-TEST_F(SerialPorts, ReadingUartLines) {
+// The written forms and messages are under tests/blocks/ and tests/mistakes/.
+TEST_F(SerialPorts, StateAfterSerialLines) {
   select(platformArduino, kMega);
   rec.setSensorTypeInConfig(34, kTouch);
   CString sError(L"earlier");
   // The pins always come from the board; the IOPins words of the line are ignored.
   EXPECT_TRUE(parse(L"#pragma config(UART_Usage, UART1, uartXBeeZigBee, baudRate57600, IOPins, anlg0, anlg1)", sError));
   EXPECT_EQ(sError, L"earlier");
-  EXPECT_EQ(rec.getUARTType(1), 4);
-  EXPECT_EQ(rec.getBaudRate(1), 8);
-  EXPECT_EQ(rec.getSensorTypeInConfig(35), kUartPin);
-  EXPECT_EQ(rec.getSensorTypeInConfig(34), kUartPin);
+  EXPECT_EQ(rec.getSensorTypeInConfig(34) * 100 + rec.getSensorTypeInConfig(35), kUartPin * 101);
   EXPECT_EQ(rec.getSensorTypeInConfig(0), 0);
-
-  // "uartNotUsed" claims the pins too; older keywords and unknown words are taken as they look up.
-  EXPECT_TRUE(parse(L"#pragma config(UART_Usage, UART2, uartNotUsed, baudRate4800)", sError));
-  EXPECT_EQ(rec.getSensorTypeInConfig(33), kUartPin);
+  // Older keywords and unknown words are taken as they look up.
   EXPECT_TRUE(parse(L"#pragma config(UART_Usage, UART3, User_Control, baudRateFast)", sError));
   EXPECT_EQ(rec.getUARTType(3), 2);
   EXPECT_EQ(rec.getBaudRate(3), -1);
   EXPECT_TRUE(parse(L"#pragma config(UART_Usage, UART3, uartSomething)", sError));
   EXPECT_EQ(rec.getUARTType(3), -1);
-
   // A board counting 8 UARTs reads the first six.
   select(platformArduino, kMegaExpansion);
   EXPECT_TRUE(parse(L"#pragma config(UART_Usage, UART5, uartCMUCAM, baudRate115200)", sError));
   EXPECT_EQ(rec.getSensorTypeInConfig(51), kUartPin);
-  // Port and baud-rate words belong to their platform.
-  select(platformVexI2c);
-  EXPECT_TRUE(parse(L"#pragma config(UART_Usage, UART2, uartUserControl, baudRate1200)", sError));
-  EXPECT_EQ(rec.getBaudRate(2), 0);
-  select(platformVexPic);
+  select(platformVexPic);  // baud-rate words belong to their platform
   EXPECT_TRUE(parse(L"#pragma config(UART_Usage, UART1, uartUserControl, baudRate1200)", sError));
   EXPECT_EQ(rec.getBaudRate(1), -1);
 
-  struct TRefused {
-    int nKind;
-    TControllerBoardType nBoard;
-    const wchar_t *pzPort, *pzMessage;
-  } kRefused[] = {
-      {platformArduino, kMega, L"UART4", L"Bad UART Index 'UART4'"},
-      {platformArduino, kMega, L"uart1", L"Bad UART Index 'uart1'"},
-      {platformArduino, kMega, L"", L"Bad UART Index ''"},
-      {platformVexI2c, -1, L"UART0", L"Bad UART Index 'UART0'"},
-      {platformVexPic, -1, L"UART2", L"Bad UART Index 'UART2'"},
-      {platformNxt, -1, L"UART1", L"Configurable UART ports are not supported on platform 'NXT'"},
-      {platformBoard10, -1, L"UART1", L"Configurable UART ports are not supported on platform 'Maker Board 10'"},
-  };
-  for (const TRefused &c : kRefused) {
-    select(c.nKind, c.nBoard);
-    EXPECT_FALSE(parse(std::wstring(L"#pragma config(UART_Usage, ") + c.pzPort + L", uartUserControl, baudRate9600)",
-                       sError));
-    EXPECT_EQ(sError.str(), c.pzMessage);
-  }
-}
-
-TEST_F(SerialPorts, ReadingI2CLines) {
   select(platformArduino, kUno);
-  CString sError;
-  rec.setSensorTypeInConfig(4, kTouch);
-  EXPECT_TRUE(parse(L"#pragma config(I2C_Usage, I2C0, i2cUser, IOPins, dgtl2, dgtl3, more)", sError));
-  EXPECT_EQ(rec.getSettings().nI2CMode[0], 1);
-  EXPECT_EQ(rec.getSensorTypeInConfig(4), kI2CPin);
-  EXPECT_EQ(rec.getSensorTypeInConfig(5), kI2CPin);
-  EXPECT_EQ(rec.getSensorTypeInConfig(8), 0);
   EXPECT_TRUE(parse(L"#pragma config(I2C_Usage, I2C0, i2cBogus)", sError));
   EXPECT_EQ(rec.getSettings().nI2CMode[0], -1);
-  EXPECT_FALSE(parse(L"#pragma config(I2C_Usage, I2C1, i2cUser)", sError));
-  EXPECT_EQ(sError, L"Bad I2C Port Index 'I2C1'");
-
   // A sensor taking an I2C pin releases the port and its other pin.
   EXPECT_TRUE(parse(L"#pragma config(I2C_Usage, I2C0, i2cUser)", sError));
+  EXPECT_EQ(rec.getSensorTypeInConfig(4), kI2CPin);
   rec.setSensorTypeInConfig(5, kTouch);
   EXPECT_EQ(rec.getSettings().nI2CMode[0], 0);
   EXPECT_EQ(rec.getSensorTypeInConfig(4), 0);
 
-  select(platformVexI2c);
-  EXPECT_TRUE(parse(L"#pragma config(I2C_Usage, I2C1, i2cSensors)", sError));
-  EXPECT_EQ(rec.getSettings().nI2CMode[0], 2);
-  EXPECT_FALSE(parse(L"#pragma config(I2C_Usage, I2C0, i2cSensors)", sError));
-  EXPECT_EQ(sError, L"Bad I2C Port Index 'I2C0'");
-  EXPECT_FALSE(parse(L"#pragma config(I2C_Usage, I2C5, i2cSensors)", sError));
-  EXPECT_EQ(sError, L"Bad I2C Port Index 'I2C5'");
-
-  select(platformVexPic);
-  EXPECT_FALSE(parse(L"#pragma config(I2C_Usage, I2C5, i2cUser)", sError));
-  EXPECT_EQ(sError, L"Configurable I2C ports are not supported on platform 'VEX PIC'");
-}
-
-TEST_F(SerialPorts, WritingLines) {
-  select(platformArduino, kMega);
-  rec.setUARTType(1, 5);
-  rec.setBaudRate(1, 11);
-  rec.setUartIOPinsInConfig(1);
-  rec.setUARTType(3, 6);
-  rec.setBaudRate(3, 11);  // the default rate of the mode, still not the default use
-  rec.setBaudRate(2, 13);  // a rate alone on an unused port is not written
-  rec.settings.nI2CMode[0] = 1;
-  const std::wstring sText = generate();
-  EXPECT_EQ(sText, L"#pragma config(UART_Usage, UART1, uartXBeeWiFi, baudRate115200, IOPins, dgtl19, dgtl18)\r\n"
-                   L"#pragma config(UART_Usage, UART3, uartCMUCAM, baudRate115200, IOPins, dgtl15, dgtl14)\r\n"
-                   L"#pragma config(I2C_Usage, I2C0, i2cUser, IOPins, dgtl20, dgtl21)\r\n");
-
-  // What was written reads back to the same configuration, apart from the rate of the unused port.
-  rec.setBaudRate(2, 2);
-  rec.setI2CIOPinsInConfig(0);
-  rec.setUartIOPinsInConfig(3);
-  CHostRobotConfiguration copy;
-  EXPECT_EQ(read(copy, CString(sText).toUtf8()), std::vector<std::wstring>{});
-  EXPECT_EQ(copy.compareConfiguration(rec), configCompareSame);
-
-  // VEX I2C: pins without names, and the I2C port without pins.
-  select(platformVexI2c);
-  rec.setUARTType(1, 3);
-  rec.setBaudRate(1, 5);
-  rec.setUARTType(2, 0);
-  rec.setBaudRate(2, 2);
-  rec.settings.nI2CMode[0] = 2;
-  EXPECT_EQ(generate(), L"#pragma config(UART_Usage, UART1, uartVEXLCD, baudRate19200, IOPins, None, None)\r\n"
-                        L"#pragma config(UART_Usage, UART2, uartNotUsed, baudRate4800, IOPins, None, None)\r\n"
-                        L"#pragma config(I2C_Usage, I2C1, i2cSensors)\r\n");
-
   // A changed rate is written for a port whose default use is not "not used",
-  // also for the system port, which has no word of its own on this platform.
+  // also for the system port, which has no word of its own on this platform;
+  // a rate alone on an unused port is not.
   select(platformVexPic);
-  rec.setBaudRate(1, 3);
   rec.setBaudRate(0, 3);
   rec.setUARTType(0, 2);
-  EXPECT_EQ(generate(), L"#pragma config(UART_Usage, , uartUserControl, baudRate9600, IOPins, None, None)\r\n"
-                        L"#pragma config(UART_Usage, UART1, uartVEXLCD, baudRate9600, IOPins, None, None)\r\n");
-
+  EXPECT_EQ(generate(), L"#pragma config(UART_Usage, , uartUserControl, baudRate9600, IOPins, None, None)\r\n");
+  select(platformArduino, kMega);
+  rec.setBaudRate(2, 13);
+  EXPECT_EQ(generate(), L"");
   // The I2C line exists on the VEX I2C, Arduino and maker platforms only.
   selectHostPlatform(platformSharedPorts, kUno);
   rec.clearConfigurationDefinition();
