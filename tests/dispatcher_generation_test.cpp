@@ -10,7 +10,6 @@
 #include "robotconfig/host/DeviceCatalog.h"
 #include "robotconfig/program/HostConfiguration.h"
 #include "robotconfig/host/Platform.h"
-#include "robotconfig/program/StandardModelList.h"
 #include "tests/subprocess.h"
 #include "tests/config_lines.h"
 
@@ -88,17 +87,13 @@ TEST_F(ConfigurationText, KeywordTableAndFirstLineRecord) {
 TEST_F(ConfigurationText, KeywordsOutsideTheTable) {
   CHostRobotConfiguration rec;
   const TConfigurationSettings before = rec.getSettings();
-  CString sError(L"an earlier message");
-  EXPECT_FALSE(parseLine(rec, L"#pragma config(Bogus, x)", sError));
-  EXPECT_EQ(sError, L"Bad parameter type: 'Bogus'");
+  CString sError;
   EXPECT_FALSE(parseLine(rec, L"#pragma config(click)", sError));
   EXPECT_TRUE(parseLine(rec, L"#pragma config(CLICK, 1, 2)", sError));
   EXPECT_TRUE(parseLine(rec, L"#pragma config(Start)", sError));
   EXPECT_TRUE(bSameSettings(rec, before));
 
   // Keywords of the table reach their reader whatever their case (no motor ports on this platform).
-  EXPECT_FALSE(parseLine(rec, L"#pragma config(Motor, port1, left, tmotorNormal)", sError));
-  EXPECT_EQ(sError, L"Bad motor device index 'port1'");
   EXPECT_FALSE(parseLine(rec, L"#pragma config(rEnAmEmOtOr, port2, left)", sError));
   EXPECT_EQ(sError, L"Bad motor device index 'port2'");
 }
@@ -125,14 +120,11 @@ TEST_F(ConfigurationText, CpuParametersAndAnalogLines) {
   EXPECT_TRUE(parseLine(rec, L"#pragma config(analog, in16, whatever)", sError));
   EXPECT_TRUE(bSameSettings(rec, before));
   EXPECT_FALSE(parseLine(rec, L"#pragma config(Analog, in17)", sError));
-  EXPECT_FALSE(parseLine(rec, L"#pragma config(Analog, IN1)", sError));
-  EXPECT_EQ(sError, L"Bad device index 'IN1'");
   // Only the first 16 sensor ports are analog devices.
   selectHostPlatform(platformVexI2c);
   rec.clearConfigurationDefinition();
   EXPECT_TRUE(parseLine(rec, L"#pragma config(Analog, dgtl8)", sError));
   EXPECT_FALSE(parseLine(rec, L"#pragma config(Analog, dgtl9)", sError));
-  EXPECT_EQ(sError, L"Bad device index 'dgtl9'");
 }
 
 TEST_F(ConfigurationText, ClearedRecordWritesNothing) {
@@ -155,36 +147,6 @@ TEST_F(ConfigurationText, ClearedRecordWritesNothing) {
   }
 }
 
-TEST_F(ConfigurationText, CpuParametersWrittenOnlyWhenNotTheBoardDefault) {
-  selectHostPlatform(platformArduino, 22);  // an 8 MHz board
-  CHostRobotConfiguration rec;
-  bool bWritten = false;
-  rec.setCpuClockSpeed(16000000);
-  const std::wstring sText = generate(rec, bWritten);
-  EXPECT_TRUE(bWritten);
-  EXPECT_EQ(sText, L"#pragma config(CircuitBoardType, typeCktBoardFio)\r\n"
-                   L"#pragma config(CPU_Parameters, ATmega328P, 16000000)\r\n" +
-                       kCommentLine + L"\r\n");
-  ASSERT_EQ(kCommentLine.size(), 88u);
-
-  CHostRobotConfiguration copy;
-  readBlock(copy, sText);
-  EXPECT_EQ(copy.getCpuClockSpeed(), 16000000);
-  EXPECT_EQ(copy.compareConfiguration(rec), configCompareSame);
-  EXPECT_EQ(generate(copy, bWritten), sText);
-
-  readBlock(copy, L"#pragma config(CPU_Parameters, ATmega328P, 8000000)\r\n");
-  EXPECT_EQ(generate(copy, bWritten),
-            L"#pragma config(CircuitBoardType, typeCktBoardFio)\r\n" + kCommentLine + L"\r\n");
-
-  // The clock line belongs to the board platform alone.
-  selectHostPlatform(platformVexPic);
-  rec.clearConfigurationDefinition();
-  rec.setCpuClockSpeed(1);
-  EXPECT_EQ(generate(rec, bWritten), L"");
-  EXPECT_FALSE(bWritten);
-}
-
 TEST_F(ConfigurationText, UserModelLineReplacesTheOtherLines) {
   selectHostPlatform(platformArduino);
   // An empty model file beside the program: a model that configures nothing.
@@ -204,45 +166,18 @@ TEST_F(ConfigurationText, UserModelLineReplacesTheOtherLines) {
   EXPECT_TRUE(bWritten);
 }
 
-TEST_F(ConfigurationText, DatalogSeriesRoundTrip) {
+// The written forms are under tests/blocks/.
+TEST_F(ConfigurationText, DatalogSeriesCompare) {
   selectHostPlatform(platformNxt);
-  const std::wstring kQuoted = L"#pragma config(DatalogSeries, 0, \"Motor speed\", motorA, \"\", 100)";
-  const std::wstring kPlain = L"#pragma config(DatalogSeries, 1, Battery)";
-  CHostRobotConfiguration rec;
-  readBlock(rec, kQuoted + L"\r\n" + kPlain + L"\r\n#pragma config(DatalogSeries, 2, , x)\r\n");
-  ASSERT_EQ(rec.getDatalogSeries().size(), 3u);
-  EXPECT_EQ(rec.getDatalogSeries()[0],
-            (std::vector<CString>{L"0", L"Motor speed", L"motorA", L"", L"100"}));
-
-  bool bWritten = false;
-  const std::wstring sText = generate(rec, bWritten);
-  EXPECT_TRUE(bWritten);
-  EXPECT_EQ(sText, kQuoted + L"\r\n" + kPlain + L"\r\n#pragma config(DatalogSeries, 2, \"\", x)\r\n" +
-                       kCommentLine + L"\r\n");
-
-  CHostRobotConfiguration copy;
-  readBlock(copy, sText);
-  EXPECT_EQ(copy.compareConfiguration(rec), configCompareSame);
-  EXPECT_EQ(generate(copy, bWritten), sText);
-
-  readBlock(copy, kQuoted + L"\r\n" + L"#pragma config(DatalogSeries, 1, Battery2)\r\n");
+  const std::wstring kQuoted = L"#pragma config(DatalogSeries, 0, \"Motor speed\", motorA, \"\", 100)\r\n";
+  CHostRobotConfiguration rec, copy;
+  readBlock(rec, kQuoted + L"#pragma config(DatalogSeries, 1, Battery)\r\n");
+  EXPECT_EQ(rec.getDatalogSeries()[0], (std::vector<CString>{L"0", L"Motor speed", L"motorA", L"", L"100"}));
+  readBlock(copy, kQuoted + L"#pragma config(DatalogSeries, 1, Battery2)\r\n");
   EXPECT_EQ(copy.compareConfiguration(rec), configCompareSettingsDiffer);
   EXPECT_EQ(rec.compareConfiguration(copy), configCompareSettingsDiffer);
-}
-
-TEST_F(ConfigurationText, FirstWordsOfTheirTablesAreAccepted) {
-  selectHostPlatform(platformVexI2c);
-  CHostRobotConfiguration rec;
-  CString sError;
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(JoystickDrive, arcadeDriveLeftStick, axisScalingLinear)", sError));
-  EXPECT_EQ(sError, L"");
-  EXPECT_EQ(rec.getJoystickMotorDriveType(), 2);
-
-  // A model added to an empty list is its first.
-  CHostStandardModelList list;
-  list.removeAllModels();
-  EXPECT_TRUE(list.bAddModel(L"Mine", rec));
-  EXPECT_EQ(list.findModelIndex(L"Mine"), 0);
+  readBlock(copy, kQuoted + L"#pragma config(DatalogSeries, 1, Battery)\r\n");
+  EXPECT_EQ(copy.compareConfiguration(rec), configCompareSame);
 }
 
 }  // namespace

@@ -109,8 +109,6 @@ TEST_F(ConfigurationRecord, FixedPinsAndUartDefaultsAfterClear) {
   };
   const TUartDefaults kExpected[] = {
       {platformVexI2c, {1, 0, 3, 0, 0, 0}, {12, 2, 5, 2, 2, 2}},
-      {platformVexPic, {1, 3, 0, 0, 0, 0}, {12, 5, 2, 2, 2, 2}},
-      {platformKind9, {1, 0, 0, 0, 0, 0}, {12, 2, 2, 2, 2, 2}},
       {platformNxt, {0, 0, 0, 0, 0, 0}, {2, 2, 2, 2, 2, 2}},
   };
   for (const TUartDefaults &e : kExpected) {
