@@ -13,7 +13,6 @@
 #include "tests/config_lines.h"
 
 namespace {
-using test_support::generatedLines;
 using test_support::parseLine;
 
 class MemorySettings : public ::testing::Test {
@@ -23,39 +22,17 @@ class MemorySettings : public ::testing::Test {
 
 using TSizes = std::array<int32_t, 3>;
 
+// The written forms and messages are under tests/blocks/ and tests/mistakes/.
 TEST_F(MemorySettings, MemorySizeLine) {
   selectHostPlatform(platformVexI2c);
   CHostRobotConfiguration rec;
-  struct TCase {
-    const wchar_t *pzParms;
-    TSizes sizes;  // after the line
-    const wchar_t *pzWritten;  // nullptr: no line; L"!..": refused with that message
-  } kCases[] = {
-      {L"auto, 300, 1000", {-1, -1, 1000}, L"auto, auto, 1000"},  // a size beside auto is dropped
-      {L"0, 65535, 4096", {0, 65535, 4096}, L"0, 65535, 4096"},
-      {L"-1, 7, -1", {-1, 7, -1}, nullptr},
-      {L"Auto, 7, 8", {-1, 7, -1}, L"!'Auto' is not a numeric value"},
-      {L"65536, 10, 10", {-1, 7, -1}, L"!'65536' is not in the range -1..65535"},
-      {L"100, -2, 10", {100, 7, -1}, L"!'-2' is not in the range -1..65535"},  // the first size stays
-      {L"100, 200, 5000", {100, 200, -1}, L"!'5000' is not in the range -1..4096"},
-      {L"0x10, 5, auto", {100, 200, -1}, L"!'0x10' is not a numeric value"},
-      {L"auto, auto", {-1, -1, -1}, L"!'' is not a numeric value"},
-      {L"1, 2, 99999999999", {1, 2, -1}, L"!'99999999999' is not a numeric value"},
-  };
-  for (const TCase &c : kCases) {
-    SCOPED_TRACE(CString(c.pzParms).toUtf8());
-    CString sError;
-    const bool bRefused = c.pzWritten && c.pzWritten[0] == L'!';
-    EXPECT_EQ(parseLine(rec, std::wstring(L"#pragma config(MemorySize, ") + c.pzParms + L")", sError), !bRefused);
-    EXPECT_EQ(rec.getSettings().nMemorySizes, c.sizes);
-    if (bRefused) {
-      EXPECT_EQ(sError.str(), c.pzWritten + 1);
-    } else {
-      EXPECT_EQ(generatedLines(rec, L"#pragma config(MemorySize"),
-                c.pzWritten ? std::vector<std::wstring>{std::wstring(L"#pragma config(MemorySize, ") + c.pzWritten + L")"}
-                            : std::vector<std::wstring>{});
-    }
-  }
+  CString sError;
+  EXPECT_TRUE(parseLine(rec, L"#pragma config(MemorySize, -1, 7, -1)", sError));
+  // A refused line keeps the sizes read before the bad one.
+  EXPECT_FALSE(parseLine(rec, L"#pragma config(MemorySize, 100, -2, 10)", sError));
+  EXPECT_EQ(rec.getSettings().nMemorySizes, (TSizes{100, 7, -1}));
+  EXPECT_FALSE(parseLine(rec, L"#pragma config(MemorySize, 1, 2, 99999999999)", sError));
+  EXPECT_EQ(rec.getSettings().nMemorySizes, (TSizes{1, 2, -1}));
   // Only a memory line makes a whole block.
   selectHostPlatform(platformNone);
   CHostRobotConfiguration none;
