@@ -28,7 +28,8 @@ TEST(Blocks, GenerateWritesWhatIsRecorded) {
     if (sText.rfind(kPrefix, 0) == 0)
       for (const std::string &sWord : testing_support::splitWords(sText.substr(kPrefix.size(), sText.find('\n') - kPrefix.size())))
         args.push_back(sWord);
-    args.push_back("-");
+    // Named after the program, so that user models beside it are found.
+    args.insert(args.end(), {"--stdin-filename", program.string(), "-"});
     const std::string sExpected = readFile(fs::path(program).replace_extension(".block").string());
     const testing_support::TRunResult first = testing_support::runRobotcfg(args, sText);
     EXPECT_EQ(first.nExit, 0) << first.sErr;

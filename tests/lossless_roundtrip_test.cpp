@@ -52,55 +52,8 @@ class LosslessRoundTrip : public ::testing::Test {
   CHostStandardModelScope models;
 };
 
-struct TLosslessCase {
-  const char *pzWhat;
-  int nPlatformKind;
-  bool bExternalControllers;
-  const char *pzProgram;
-  std::vector<const char *> expectedLines;  ///< lines the block must hold, as written
-};
-
-// Configurations that used to come back different: each must be written so
-// that it reads back to itself.
-const TLosslessCase kCases[] = {
-    {"names that need quotes", platformNxt, true,
-     "#pragma config(Hubs, S1, HTServo, none, none, none)\n"
-     "#pragma config(Sensor, S2, \"my sensor\", sensorTouch)\n"
-     "#pragma config(Servo, srvo_S1_C1_1, \"arm (left)\", tServoStandard)\n"
-     "#pragma config(SrvoPosition, \"open, wide\", 10, 20)\n"
-     "#pragma config(DatalogSeries, \"a b\", x\"y, \"\")\n",
-     {"#pragma config(Sensor, S2,     \"my sensor\",    sensorTouch)",
-      "#pragma config(Servo,  srvo_S1_C1_1,    \"arm (left)\",         tServoStandard)",
-      "#pragma config(SrvoPosition,  \"open, wide\",           10,  20, 128, 128, 128, 128, 128, 128)",
-      "#pragma config(DatalogSeries, \"a b\", x\"y, \"\")"}},
-    {"renamed standard-model sensor", platformNxt, false,
-     "#pragma config(StandardModel, \"NXT Rover\")\n"
-     "#pragma config(RenamedStdModelSensor, S1, \"front bumper\")\n",
-     {"#pragma config(RenamedStdModelSensor, S1, \"front bumper\")"}},
-    {"a sensor takes a motor's IO pin", platformArduino, false,
-     "#pragma config(Motor, motor_5, m, tmotorDCMotorPWM, openLoop, IOPins, dgtl5, dgtl4)\n"
-     "#pragma config(Sensor, dgtl5, bump, sensorTouch)\n",
-     {"#pragma config(Sensor, dgtl5,  bump,           sensorTouch)",
-      "#pragma config(Motor,  motor_5,         m,             tmotorDCMotorPWM, openLoop, IOPins, None, dgtl4)"}},
-    {"a legacy type where its target has no row", platformVexI2c, false,
-     "#pragma config(Motor, port2, m, tmotorReversed, openLoop)\n",
-     {"#pragma config(Motor,  port2,           m,             tmotorStandard, openLoop, reversed)"}},
-    {"drive-train, gripper and joystick values without a word", platformVexPic, false,
-     "#pragma config(DriveTrainMotors, 8)\n"
-     "#pragma config(GripperArm, 3)\n"
-     "#pragma config(JoystickDrive, 9, 7)\n",
-     {"#pragma config(DriveTrainMotors, 8)", "#pragma config(GripperArm, 3)", "#pragma config(JoystickDrive, 9, 7)"}},
-};
-
-TEST_F(LosslessRoundTrip, EveryCaseReadsBackToItself) {
-  for (const TLosslessCase &c : kCases) {
-    SCOPED_TRACE(c.pzWhat);
-    selectHostPlatform(c.nPlatformKind, -1, c.bExternalControllers);
-    CHostRobotConfiguration first, second;
-    const std::string sBlock = roundTrip(c.pzProgram, first, second);
-    for (const char *pzLine : c.expectedLines) EXPECT_NE(sBlock.find(std::string(pzLine) + "\n"), std::string::npos) << pzLine << "\n" << sBlock;
-  }
-}
+// Configurations that used to come back different are written blocks under
+// tests/blocks/ (quoted names, drive numbers, legacy types, claimed pins).
 
 TEST_F(LosslessRoundTrip, WordsWithANulInsideAreNotTheWord) {
   selectHostPlatform(platformArduino);

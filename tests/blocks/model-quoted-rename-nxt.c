@@ -1,0 +1,7 @@
+// options: --platform nxt
+#pragma config(StandardModel, "NXT Rover")
+#pragma config(RenamedStdModelSensor, S1, "front bumper")
+
+task main()
+{
+}
