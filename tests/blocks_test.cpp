@@ -33,9 +33,9 @@ TEST(Blocks, GenerateWritesWhatIsRecorded) {
     const std::string sExpected = readFile(fs::path(program).replace_extension(".block").string());
     const testing_support::TRunResult first = testing_support::runRobotcfg(args, sText);
     EXPECT_EQ(first.nExit, 0) << first.sErr;
-    EXPECT_TRUE(first.sOut == sExpected) << testing_support::lineDiff(sExpected, first.sOut);
+    EXPECT_EQ(first.sOut, sExpected);
     const testing_support::TRunResult again = testing_support::runRobotcfg(args, first.sOut);
-    EXPECT_TRUE(again.sOut == first.sOut) << testing_support::lineDiff(first.sOut, again.sOut);
+    EXPECT_EQ(again.sOut, first.sOut);
   }
 }
 
