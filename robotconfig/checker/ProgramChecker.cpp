@@ -7,6 +7,7 @@
 #include "robotconfig/checker/WordSuggestions.h"
 #include "robotconfig/host/HostMessages.h"
 #include "robotconfig/host/Platform.h"
+#include "robotconfig/motors/MotorLines.h"
 
 std::string utf8(const CString &s) { return s.toUtf8(); }
 std::string utf8(const std::wstring &s) { return CString(s).toUtf8(); }
@@ -39,6 +40,17 @@ TFinding &CCheckContext::report(TCheckedLine &line, const char *pzCode, int nPar
 }
 
 namespace {
+
+// The option words closest to the word a Motor line was refused for; none for other refusals.
+std::vector<std::wstring> closestMotorOptions(const CString &sRefusal) {
+  const std::wstring sFormat = kBadMotorParmMessage;
+  const std::wstring sPrefix = sFormat.substr(0, sFormat.find(L"%s"));
+  const std::wstring &sText = sRefusal.str();
+  if (sText.rfind(sPrefix, 0) != 0 || sText.size() < sPrefix.size() + 1) return {};
+  std::vector<std::wstring> options;
+  for (const wchar_t *pzWord : motorOptionKeywords()) options.emplace_back(pzWord);
+  return closestWords(sText.substr(sPrefix.size(), sText.size() - sPrefix.size() - 1), options);
+}
 
 // The configuration keywords closest to a word no keyword matches.
 std::vector<std::wstring> closestKeywords(const CString &sWord) {
@@ -115,6 +127,7 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
     for (const TCheckedLine &line : context.lines)
       if (line.nLine == refusal.nLine)
         for (const std::wstring &sWord : line.keywordSuggestions) finding.suggestions.push_back(utf8(sWord));
+    for (const std::wstring &sWord : closestMotorOptions(refusal.sMessage)) finding.suggestions.push_back(utf8(sWord));
     context.findings.push_back(std::move(finding));
   }
   // Messages of the reading: the board change and the port-order rules.

@@ -55,7 +55,6 @@ constexpr const wchar_t *kDefaultNameColumn = L" ,";
 // The word of "no encoder port" as a bare option.
 constexpr const wchar_t *kNoPortWord = L"None";
 
-constexpr const wchar_t *kBadMotorParmMessage = L"Bad motor config parm '%s'";
 constexpr const wchar_t *kInvalidPragmaParmMessage = L"Invalid #pragma '%s' parm '%s'";
 constexpr const wchar_t *kSensorPortSubject = L"Sensor Port";
 constexpr const wchar_t *kHubTypeSubject = L"Hub Type";
@@ -104,6 +103,12 @@ int hubTypeOfWord(const CString &sWord) {
 
 
 }  // namespace
+
+std::vector<const wchar_t *> motorOptionKeywords() {
+  std::vector<const wchar_t *> words;
+  for (const TMotorOptionKeyword &row : kMotorOptionKeywords) words.push_back(row.pzKeyword);
+  return words;
+}
 
 int getNumbOfMotorIndexesToWrite() {
   const int nKind = pToggles->getPlatformKind();
