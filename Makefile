@@ -55,7 +55,8 @@ coverage:
 	  --exclude-unreachable-branches --exclude-throw-branches --gcov-ignore-parse-errors \
 	  --print-summary --txt $(COVERAGE_BUILD_DIR)/coverage.txt
 
-# Runs every fuzz harness for FUZZ_SECONDS each (clang with libFuzzer and the sanitizers).
+# Runs every fuzz harness for FUZZ_SECONDS each (clang with libFuzzer and the sanitizers,
+# optimized: unoptimized harnesses run a hundred times fewer inputs).
 # Each run takes a fresh seed and prints it; `make fuzz FUZZ_SEED=N` repeats a run.
 # A failing input is saved under $(FUZZ_BUILD_DIR) as HARNESS-crash-... and the
 # reproducer command is printed.
@@ -66,7 +67,7 @@ FUZZ_SEED := $(shell od -An -N4 -tu4 /dev/urandom | tr -d ' ')
 endif
 FUZZ_JOBS ?= 1
 fuzz-build:
-	@$(CMAKE) -S . -B $(FUZZ_BUILD_DIR) $(GENERATOR) -DCMAKE_CXX_COMPILER=clang++ -DROBOTCONFIG_SANITIZE=ON \
+	@$(CMAKE) -S . -B $(FUZZ_BUILD_DIR) $(GENERATOR) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROBOTCONFIG_SANITIZE=ON \
 	  -DROBOTCONFIG_BUILD_FUZZERS=ON -DROBOTCONFIG_BUILD_TESTS=OFF >/dev/null
 	$(CMAKE) --build $(FUZZ_BUILD_DIR) -j $(JOBS)
 
