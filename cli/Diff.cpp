@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/Commands.h"
+#include "cli/InputFiles.h"
 #include "cli/ReadProgram.h"
 #include "robotconfig/drive_serial_network/SerialPorts.h"
 #include "robotconfig/host/DeviceCatalog.h"
@@ -231,15 +232,18 @@ int runDiff(const TOptions &options) {
   if (options.files.size() != 2) return kExitUsage;
   const std::string &sPathA = options.files[0];
   const std::string &sPathB = options.files[1];
-  // Each program starts from the selection of the command line, whatever board the other names.
+  // Each program is read on its own platform (the command line's or its project file's),
+  // whatever board the other names.
   TReadProgram a, b;
   bool bReadA = false, bReadB = false;
   {
     CHostSelectionScope scope;
+    selectPlatformForProgram(sPathA, options);
     bReadA = readProgram(sPathA, a);
   }
   {
     CHostSelectionScope scope;
+    selectPlatformForProgram(sPathB, options);
     bReadB = readProgram(sPathB, b);
   }
   if (!bReadA || !bReadB) return kExitUsage;

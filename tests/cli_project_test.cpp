@@ -118,4 +118,16 @@ TEST(CliProject, BoardOfTheProjectFileMakesABoardChangeAWarning) {
       << r.sErr;
 }
 
+// diff reads each program on its own project file's platform.
+TEST(CliProject, DiffReadsEachProgramOnItsOwnPlatform) {
+  CTempDir dir;
+  writeFile(dir.file("vex/robotcfg.toml"), "platform = \"vexpic\"\n");
+  writeFile(dir.file("vex/robot.c"), kVexProgram);
+  writeFile(dir.file("nxt/robotcfg.toml"), "platform = \"nxt\"\n");
+  writeFile(dir.file("nxt/robot.c"), "#pragma config(Motor,  motorA,          m,     tmotorNxt, PIDControl, encoder)\n");
+  const TRunResult r = runRobotcfg({"diff", "nxt/robot.c", "vex/robot.c"}, "", dir.path());
+  EXPECT_EQ(r.nExit, 1) << r.sErr;
+  EXPECT_EQ(r.sErr, "");
+}
+
 }  // namespace
