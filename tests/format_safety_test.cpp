@@ -1,14 +1,13 @@
-// `format -i` never loses a program: whatever goes wrong while rewriting it,
-// the original stays intact, the tool says what happened and exits 2.
+// Rewriting a program never loses it: whatever goes wrong, the original stays
+// intact, no temporary file is left and the error says so.
 #include <gtest/gtest.h>
-
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <dirent.h>
-
+#include <csignal>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "robotconfig/program/FileIO.h"
@@ -16,78 +15,70 @@
 
 namespace {
 
+using testing_support::CTempDir;
 using testing_support::readFile;
 
-using testing_support::runProcess;
-using testing_support::runRobotcfg;
-using testing_support::CTempDir;
+const std::string kProgram = "#pragma config(CPU_Parameters, x, 8000000)\nint main() { return 0; }\n";
 
-// A program whose regenerated block differs from what it holds.
-const std::string kProgram =
-    "#pragma config(CPU_Parameters, x, 8000000)\n" + std::string(2000, '/') + "\nint main() { return 0; }\n";
-
-void writeFile(const std::string &sPath, const std::string &sBytes) {
-  std::ofstream(sPath, std::ios::binary) << sBytes;
-}
-
-// Names in a folder other than "." and "..".
-int entriesIn(const std::string &sDir) {
-  int n = 0;
-  if (DIR *pDir = ::opendir(sDir.c_str())) {
-    while (const dirent *pEntry = ::readdir(pDir))
-      if (std::string(pEntry->d_name) != "." && std::string(pEntry->d_name) != "..") ++n;
-    ::closedir(pDir);
-  }
-  return n;
+size_t entriesIn(const std::string &sDir) {
+  return size_t(std::distance(std::filesystem::directory_iterator(sDir), std::filesystem::directory_iterator()));
 }
 
 TEST(FormatSafety, SymbolicLinkStaysALinkAndItsTargetIsRewritten) {
   CTempDir dir;
-  writeFile(dir.file("target.c"), kProgram);
+  std::ofstream(dir.file("target.c")) << kProgram;
   ASSERT_EQ(::symlink("target.c", dir.file("link.c").c_str()), 0);
-  const auto r = runRobotcfg({"format", "-i", "--platform", "arduino", dir.file("link.c")});
-  EXPECT_EQ(r.nExit, 0) << r.sErr;
-  struct stat info {};
-  ASSERT_EQ(::lstat(dir.file("link.c").c_str(), &info), 0);
-  EXPECT_TRUE(S_ISLNK(info.st_mode));
-  EXPECT_NE(readFile(dir.file("target.c")), kProgram);
-  EXPECT_NE(readFile(dir.file("target.c")).find("//*!!Code automatically generated"), std::string::npos);
-  EXPECT_EQ(entriesIn(dir.path()), 2);  // no temporary file left behind
+  std::string sError;
+  EXPECT_TRUE(writeFileAtomically(dir.file("link.c"), "new", sError)) << sError;
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.c")));
+  EXPECT_EQ(readFile(dir.file("target.c")), "new");
+  EXPECT_EQ(entriesIn(dir.path()), 2u);
 }
 
+// The process's file-size limit makes the write of the new text fail part-way.
+// (The instrumented tool of a coverage build must never run under such a limit:
+// the profile files it would leave truncated spoil every later run's counts.)
 TEST(FormatSafety, FailedWriteLeavesTheProgramIntact) {
   CTempDir dir;
-  writeFile(dir.file("p.c"), kProgram);
-  // A file-size limit of one 512-byte block makes the write of the new text fail part-way.
-  const auto r = runProcess({"/bin/sh", "-c", "ulimit -f 1; exec \"$0\" \"$@\"", ROBOTCFG_EXE, "format", "-i",
-                             "--platform", "arduino", dir.file("p.c")});
-  EXPECT_EQ(r.nExit, 2);
-  // (A coverage build adds its own complaints about the limit after the tool's message.)
-  const std::string sExpected = "robotcfg: cannot rewrite '" + dir.file("p.c") + "': File too large; the file is unchanged\n";
-  EXPECT_EQ(r.sErr.substr(0, sExpected.size()), sExpected);
+  std::ofstream(dir.file("p.c")) << kProgram;
+  rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+  rlimit limit = before;
+  limit.rlim_cur = 1024;
+  const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+  std::string sError;
+  const bool bWritten = writeFileAtomically(dir.file("p.c"), std::string(4096, '/'), sError);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, previous);
+  EXPECT_FALSE(bWritten);
+  EXPECT_EQ(sError, "cannot rewrite '" + dir.file("p.c") + "': File too large; the file is unchanged");
   EXPECT_EQ(readFile(dir.file("p.c")), kProgram);
-  EXPECT_EQ(entriesIn(dir.path()), 1);
+  EXPECT_EQ(entriesIn(dir.path()), 1u);
 }
 
-TEST(FormatSafety, ReadOnlyFolderLeavesTheProgramIntact) {
+TEST(FormatSafety, NoTemporaryFileBesideItOrAVanishedFile) {
+  CTempDir dir;
+  std::string sError;
+  EXPECT_FALSE(writeFileAtomically(dir.file("gone.c"), kProgram, sError));
+  EXPECT_EQ(sError, "cannot rewrite '" + dir.file("gone.c") + "': No such file or directory");
+  EXPECT_EQ(entriesIn(dir.path()), 0u);
+  // Nothing, not even the superuser, creates files among a process's entries.
+  EXPECT_FALSE(writeFileAtomically("/proc/self/status", kProgram, sError));
+  EXPECT_EQ(sError.rfind("cannot create a temporary file beside '/proc/self/status': ", 0), 0u) << sError;
+}
+
+TEST(FormatSafety, ToolExitsTwoWhenItCannotRewrite) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
   CTempDir dir;
-  writeFile(dir.file("p.c"), kProgram);
+  std::ofstream(dir.file("p.c")) << kProgram;
   ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
-  const auto r = runRobotcfg({"format", "-i", "--platform", "arduino", dir.file("p.c")});
+  const auto r = testing_support::runRobotcfg({"format", "-i", "--platform", "arduino", dir.file("p.c")});
   ::chmod(dir.path().c_str(), 0755);
   EXPECT_EQ(r.nExit, 2);
   EXPECT_EQ(r.sErr, "robotcfg: cannot create a temporary file beside '" + dir.file("p.c") +
                         "': Permission denied; the file is unchanged\n");
   EXPECT_EQ(readFile(dir.file("p.c")), kProgram);
-}
-
-TEST(FormatSafety, VanishedFileIsNotRecreated) {
-  CTempDir dir;
-  std::string sError;
-  EXPECT_FALSE(writeFileAtomically(dir.file("gone.c"), kProgram, sError));
-  EXPECT_EQ(sError, "cannot rewrite '" + dir.file("gone.c") + "': No such file or directory");
-  EXPECT_EQ(entriesIn(dir.path()), 0);
 }
 
 }  // namespace
