@@ -1,0 +1,2 @@
+#pragma config(Motor, port1, leftMotor, tmotorStandard, openLoop)
+int x;
