@@ -1,0 +1,10 @@
+#pragma config(Hubs,  S1, HTServo,  HTMotor,  none,     none)
+#pragma config(Hubs,  S2, MatrxRbtcs, none,   none,     none)
+#pragma config(Sensor, S1,     ,               sensorI2CMuxController)
+#pragma config(Sensor, S2,     ,               sensorI2CMuxController)
+#pragma config(Motor,  mtr_S1_C2_1,     lift,          tmotorTetrix, openLoop)
+#pragma config(Servo,  srvo_S1_C1_1,    claw,                 tServoStandard)
+#pragma config(Servo,  srvo_S1_C1_2,    wrist,                tServoWinch)
+#pragma config(Servo,  srvo_Matrix_S2_1, pan,                 tServoContinuousRotation)
+#pragma config(SrvoPosition,  clawOpen,   200)
+task main() {}
