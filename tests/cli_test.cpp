@@ -107,6 +107,11 @@ TEST(Cli, JsonWithEveryPortAndSarifLog) {
   EXPECT_EQ(result["level"], "error");
   EXPECT_EQ(result["locations"][0]["physicalLocation"]["region"], nlohmann::json::parse(R"({"startLine": 2, "startColumn": 40})"));
   EXPECT_EQ(run["results"][2]["relatedLocations"][0]["physicalLocation"]["region"]["startLine"], 2);
+  // A finding of the whole file, one of a line without a column, and a name that needs escaping.
+  r = runRobotcfg({"check", "--platform", "nxt", "--format", "sarif", "--stdin-filename", "a b+\xC3\xA9.c", "-"},
+                  readFile(std::string(ROBOTCONFIG_SOURCE_DIR) + "/tests/commands/project/vex/deep/robot.c"));
+  const nlohmann::json location = nlohmann::json::parse(r.sOut)["runs"][0]["results"][0]["locations"][0]["physicalLocation"];
+  EXPECT_EQ(location, nlohmann::json::parse(R"({"artifactLocation": {"uri": "a%20b%2B%C3%A9.c"}, "region": {"startLine": 1}})"));
 }
 
 TEST(Cli, HelpTextsManualPageAndCompletion) {
