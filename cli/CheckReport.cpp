@@ -25,6 +25,9 @@ bool readAndCheckProgram(const std::string &sPath, const TOptions &options, TRea
   checkOptions.bBoardChosen = bBoardChosen(sPath, options);
   TCheckResult result = checkProgram(*program.pConfig, *program.pText, checkOptions);
   program.diagnostics = std::move(result.refused);
+  program.bBlockSettled = result.bBlockSettled;
+  program.sSettledBlock = std::move(result.sSettledBlock);
+  program.bBlockHeld = result.bBlockHeld;
   findings.sFile = displayName(sPath);
   findings.pProgram = program.pText.get();
   findings.findings = std::move(result.findings);

@@ -12,10 +12,14 @@
 
 namespace {
 
-// The configuration block the record generates.
 // The settled block of a program's configuration; false (after saying so) when it does not settle.
 // `pHeld`, when given, tells whether the program already holds that block.
 bool settledBlock(const std::string &sPath, const TReadProgram &program, CString &sBlock, bool *pHeld = nullptr) {
+  if (program.bBlockSettled) {
+    sBlock = program.sSettledBlock;
+    if (pHeld) *pHeld = program.bBlockHeld;
+    return true;
+  }
   std::vector<TConfigurationDiagnostic> refused;
   if (generateSettledBlock(*program.pConfig, sBlock, &refused, program.pText.get(), pHeld)) return true;
   // In the user's words: what to change, not what the writer did.

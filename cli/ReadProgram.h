@@ -39,6 +39,11 @@ struct TReadProgram {
   std::unique_ptr<CProgramText> pText;
   std::unique_ptr<CHostRobotConfiguration> pConfig;
   std::vector<TConfigurationDiagnostic> diagnostics;
+  /// The settled block when the check already settled it from the command
+  /// line's start, and whether the program holds it; saves generating it twice.
+  bool bBlockSettled = false;
+  CString sSettledBlock;
+  bool bBlockHeld = false;
 };
 
 /// Reads a program's bytes into `program` with a fresh record named after it,

@@ -68,6 +68,10 @@ class CCheckContext {
   std::vector<TSensorTypes> sensorTypesBefore;
   /// Reading left the IDE's board as it found it, so the block reads back from the same start.
   bool bBoardKept = false;
+  /// The settled block, when the safety net settled it with the program (see TCheckResult).
+  bool bBlockSettled = false;
+  CString sSettledBlock;
+  bool bBlockHeld = false;
   /// Primary and secondary IO pin of every motor just before the current line
   /// (a motor lets a pin go when a later line takes it).
   std::vector<std::pair<int, int>> motorPinsBefore;

@@ -160,6 +160,9 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
     return a.nLine != b.nLine ? a.nLine < b.nLine : a.nColumn < b.nColumn;
   });
   result.findings = std::move(context.findings);
+  result.bBlockSettled = context.bBlockSettled;
+  result.sSettledBlock = std::move(context.sSettledBlock);
+  result.bBlockHeld = context.bBlockHeld;
   for (const TFinding &finding : result.findings) {
     if (finding.nSeverity == TSeverity::kError) ++result.nErrors;
     if (finding.nSeverity == TSeverity::kWarning) ++result.nWarnings;

@@ -27,6 +27,12 @@ struct TCheckResult {
   /// Counts by severity.
   int nErrors = 0;
   int nWarnings = 0;
+  /// The settled block, when the check settled it from the state the caller
+  /// started in (reading kept the IDE's board): what generateSettledBlock
+  /// with the program would give, so a caller need not generate it again.
+  bool bBlockSettled = false;
+  CString sSettledBlock;
+  bool bBlockHeld = false;  ///< the program already holds that block
 };
 
 /// Reads `program` into `config` (whose path is set) and checks it. Messages

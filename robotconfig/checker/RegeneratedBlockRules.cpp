@@ -100,6 +100,11 @@ void checkRegeneratedBlock(CCheckContext &context) {
     }
     return;
   }
+  if (context.bBoardKept) {
+    context.bBlockSettled = true;
+    context.sSettledBlock = sBlock;
+    context.bBlockHeld = bHeld;
+  }
 
   // The settled block, read back, indexes its lines by keyword and device.
   CHostRobotConfiguration reread;
