@@ -1,18 +1,54 @@
+#include <cwchar>
+#include <iterator>
+
 #include "robotconfig/core/RobotConfiguration.h"
 #include "robotconfig/host/DeviceCatalog.h"
 #include "robotconfig/host/Platform.h"
 
-void CRobotConfigurationBasic::getDefaultMotorNameLowLevel(int nMotor, CString &sName, bool bHubStyle) const {
-  sName.Empty();
+namespace {
+
+/// A default motor name built on the stack: the names are short, and a port
+/// lookup builds one for every port it passes.
+struct TMotorName {
+  wchar_t sz[32] = {};
+  size_t n = 0;
+
+  /// Appends one character (a name never outgrows the buffer; the end stays a NUL).
+  void add(wchar_t c) {
+    if (n + 1 < std::size(sz)) sz[n++] = c;
+  }
+  void add(const wchar_t *pz) {
+    while (*pz) add(*pz++);
+  }
+  /// Appends `nValue` in decimal, as "%d" writes it.
+  void addNumber(int nValue) {
+    if (nValue < 0) add(L'-');
+    wchar_t digits[12];
+    size_t nDigits = 0;
+    unsigned u = nValue < 0 ? 0u - static_cast<unsigned>(nValue) : static_cast<unsigned>(nValue);
+    do {
+      digits[nDigits++] = static_cast<wchar_t>(L'0' + u % 10);
+      u /= 10;
+    } while (u != 0);
+    while (nDigits > 0) add(digits[--nDigits]);
+  }
+  /// True when `s` is this name, character for character.
+  bool equals(const CString &s) const { return s.str().size() == n && std::wmemcmp(s.GetString(), sz, n) == 0; }
+};
+
+/// The default name of motor `nMotor` (see getDefaultMotorNameLowLevel) into `name`; empty when it has none.
+void buildDefaultMotorName(const CRobotConfigurationBasic &config, int nMotor, bool bHubStyle, TMotorName &name) {
   const int nKind = pToggles->getPlatformKind();
   switch (nKind) {
     case platformVexPic:
     case platformVexI2c:
-      sName.Format(L"port%d", nMotor + 1);
+      name.add(L"port");
+      name.addNumber(nMotor + 1);
       return;
     case platformSharedPorts:
     case platformKind9:
-      sName.Format(L"motor%d", nMotor + 1);
+      name.add(L"motor");
+      name.addNumber(nMotor + 1);
       return;
     case platformNxt:
     case platformBrick4Motor:
@@ -22,26 +58,45 @@ void CRobotConfigurationBasic::getDefaultMotorNameLowLevel(int nMotor, CString &
   }
   const int nBase = nKind == platformNxt ? 3 : 4;
   if (nMotor < nBase) {
-    sName.Format(L"motor%1c", static_cast<wchar_t>(L'A' + nMotor));
+    name.add(L"motor");
+    name.add(static_cast<wchar_t>(L'A' + nMotor));
     return;
   }
   // Lettered names run on without gaps over the hub motors that exist.
   int nLetter = nBase;
   for (int port = 0; port < kNumbOfHubSensorPorts; ++port)
     for (int pos = 0; pos < kNumbOfHubChainPositions; ++pos) {
-      const TSensorPortHub nHub = settings.nSensorPortHubs[size_t(port)][size_t(pos)];
+      const TSensorPortHub nHub = config.getSettings().nSensorPortHubs[size_t(port)][size_t(pos)];
       if (nHub <= 0) break;
-      const int nMotorsOnHub = getMotorMuxNumbOfMotors(nHub);
+      const int nMotorsOnHub = config.getMotorMuxNumbOfMotors(nHub);
       if (nMotorsOnHub < 0) continue;
       for (int m = 0; m < nMotorsOnHub; ++m) {
-        if (getDeviceIndexOnMotorHub(nHub, port, pos, m) != nMotor) continue;
-        if (!bHubStyle) sName.Format(L"motor%1c", static_cast<wchar_t>(L'A' + nLetter + m));
-        else if (nHub == hubHTMotor) sName.Format(L"mtr_S%d_C%d_%d", port + 1, pos + 1, m + 1);
-        else sName.Format(L"mtr_Matrix_S%d_%d", port + 1, m + 1);
+        if (config.getDeviceIndexOnMotorHub(nHub, port, pos, m) != nMotor) continue;
+        if (!bHubStyle) {
+          name.add(L"motor");
+          name.add(static_cast<wchar_t>(L'A' + nLetter + m));
+        } else {
+          name.add(nHub == hubHTMotor ? L"mtr_S" : L"mtr_Matrix_S");
+          name.addNumber(port + 1);
+          if (nHub == hubHTMotor) {
+            name.add(L"_C");
+            name.addNumber(pos + 1);
+          }
+          name.add(L'_');
+          name.addNumber(m + 1);
+        }
         return;
       }
       nLetter += nMotorsOnHub;
     }
+}
+
+}  // namespace
+
+void CRobotConfigurationBasic::getDefaultMotorNameLowLevel(int nMotor, CString &sName, bool bHubStyle) const {
+  TMotorName name;
+  buildDefaultMotorName(*this, nMotor, bHubStyle, name);
+  sName.SetString(name.sz, static_cast<int>(name.n));
 }
 
 void CRobotConfigurationBasic::getDefaultMotorNameForPlatformOrControllerBoard(int nMotor, CString &sName) const {
@@ -68,13 +123,31 @@ void CRobotConfigurationBasic::updateDefaultMotorNameForPlatformOrControllerBoar
 
 int CRobotConfigurationBasic::getIndexForDefaultMotorName(const CString &sName) const {
   if (sName.IsEmpty()) return -1;
-  CString sPortName;
+  // The first port whose name (getDefaultMotorNameForPlatformOrControllerBoard)
+  // is `sName`, compared without building the names in full: a port without a
+  // name of its own goes by its port word, which can be `sName` only when some
+  // port word is.
+  const int nPortWord = getMotorIndexForNonArduinoPlatforms(sName);
+  const bool bHubNames = settings.nPlatformKind == platformNxt || settings.nPlatformKind == platformBrick4Motor;
   const int nMotors = getMaxNumbOfMotorPorts();
   for (int n = 0; n < nMotors && n < kMaxNumbOfMotors; ++n) {
-    getDefaultMotorNameForPlatformOrControllerBoard(n, sPortName);
-    if (!sPortName.IsEmpty() && sPortName == sName) return n;
+    if (bHubNames) {
+      TMotorName name;
+      buildDefaultMotorName(*this, n, true, name);
+      if (name.n != 0) {
+        if (name.equals(sName)) return n;
+        continue;
+      }
+    } else if (settings.nPlatformKind == platformArduino && !sBoardDefaultMotorNames[size_t(n)].IsEmpty()) {
+      if (sBoardDefaultMotorNames[size_t(n)] == sName) return n;
+      continue;
+    }
+    if (nPortWord < 0) continue;
+    CString sPortWord;
+    getMotorPortStringForNonArduinoPlatforms(n, sPortWord);
+    if (sPortWord == sName) return n;
   }
-  return getMotorIndexForNonArduinoPlatforms(sName);
+  return nPortWord;
 }
 
 void CRobotConfigurationBasic::setUserDefinedMotorNameInConfig(int nMotor, const CString &sName,
