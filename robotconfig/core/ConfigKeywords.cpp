@@ -1,3 +1,5 @@
+#include <string>
+
 #include "robotconfig/core/RobotConfiguration.h"
 #include "robotconfig/host/DeviceCatalog.h"
 #include "robotconfig/host/Networking.h"
@@ -9,6 +11,8 @@ namespace {
 struct TConfigKeyword {
   const wchar_t *pzKeyword;
   TConfigTypes nType;
+  /// Length of the keyword: a word of another length cannot match it, whatever the case.
+  size_t nLength = std::char_traits<wchar_t>::length(pzKeyword);
 };
 
 // Rows 0..25 hold value = row, so a value's row spells its canonical keyword;
@@ -37,8 +41,9 @@ const wchar_t *TConfigTypeDefns::getConfigTypeName(TConfigTypes nType) {
 }
 
 TConfigTypes TConfigTypeDefns::lookupConfigType(const CString &sKeyword) {
+  const size_t nLength = sKeyword.str().size();
   for (const TConfigKeyword &row : kConfigKeywords)
-    if (sKeyword.CompareNoCase(row.pzKeyword) == 0) return row.nType;
+    if (row.nLength == nLength && sKeyword.CompareNoCase(row.pzKeyword) == 0) return row.nType;
   return configTypeNotFound;
 }
 

@@ -4,6 +4,9 @@
 
 #include <climits>
 #include <cwchar>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "robotconfig/host/CatalogRows.h"
 #include "robotconfig/host/Platform.h"
@@ -24,12 +27,52 @@ bool bRowSpells(const TDeviceTypeMenuItem &row, uint32_t nPlatformMask, const CS
          sText == row.pzKeyword;  // the whole word: a NUL inside it is no end
 }
 
+/// The rows of a name table by keyword, in table order (every platform's).
+/// The tables are constant, so the index is built once per table and never
+/// goes stale; the platform is checked on the rows found.
+class CKeywordIndex {
+ public:
+  explicit CKeywordIndex(const TDeviceTypeMenuItem *pTable) : m_pTable(pTable) {
+    for (const TDeviceTypeMenuItem *pRow = pTable; !bIsEndOfTable(*pRow); ++pRow)
+      if (pRow->pzKeyword != nullptr) m_rows[std::wstring_view(pRow->pzKeyword)].push_back(pRow);
+  }
+  const TDeviceTypeMenuItem *table() const { return m_pTable; }
+  /// The rows that spell `sText` as a whole word; null when none.
+  const std::vector<const TDeviceTypeMenuItem *> *rowsSpelling(const CString &sText) const {
+    const auto it = m_rows.find(std::wstring_view(sText.str()));
+    return it == m_rows.end() ? nullptr : &it->second;
+  }
+
+ private:
+  const TDeviceTypeMenuItem *m_pTable;
+  std::unordered_map<std::wstring_view, std::vector<const TDeviceTypeMenuItem *>> m_rows;
+};
+
+/// The index of one of the catalog's own tables; null for any other table.
+const CKeywordIndex *keywordIndexOf(const TDeviceTypeMenuItem *pTable) {
+  static const CKeywordIndex kIndexes[] = {
+      CKeywordIndex(kMotorTypeNames), CKeywordIndex(kSensorTypeNames), CKeywordIndex(kSensorModeNames),
+      CKeywordIndex(kServoTypeNames), CKeywordIndex(kServoPortNames),  CKeywordIndex(kMotorPortNames),
+      CKeywordIndex(kSecondaryPortNames),
+  };
+  for (const CKeywordIndex &index : kIndexes)
+    if (index.table() == pTable) return &index;
+  return nullptr;
+}
+
 /// Value of the first row on the platform that spells `sText` and passes
 /// `bAccept`; -1 when none.
 template <class TAccept>
 int findValueOfKeyword(const TDeviceTypeMenuItem *pTable, const CString &sText, TAccept bAccept) {
   if (pTable == nullptr || sText.IsEmpty()) return -1;
   const uint32_t nPlatformMask = currentPlatformMask();
+  if (const CKeywordIndex *pIndex = keywordIndexOf(pTable)) {
+    const std::vector<const TDeviceTypeMenuItem *> *pRows = pIndex->rowsSpelling(sText);
+    if (pRows == nullptr) return -1;
+    for (const TDeviceTypeMenuItem *pRow : *pRows)
+      if ((pRow->nPlatformMask & nPlatformMask) != 0 && bAccept(*pRow)) return pRow->nValue;
+    return -1;
+  }
   for (const TDeviceTypeMenuItem *pRow = pTable; !bIsEndOfTable(*pRow); ++pRow) {
     if (bRowSpells(*pRow, nPlatformMask, sText) && bAccept(*pRow)) return pRow->nValue;
   }
