@@ -120,7 +120,8 @@ void checkRegeneratedBlock(CCheckContext &context) {
     line.sText = block.lineString(i);
     if (CRobotConfigurationBasic::nTokenizeLine(line.sText, line.parms) != lineTypeConfigPragma) continue;
     const TConfigTypes nType = TConfigTypeDefns::lookupConfigType(line.parms.sParms[0]);
-    generated.emplace(std::make_pair(nType, lineKey(readBack, nType, line.parms)), line);
+    auto key = std::make_pair(nType, lineKey(readBack, nType, line.parms));
+    generated.emplace(std::move(key), std::move(line));
   }
 
   for (TCheckedLine &line : context.lines) {
