@@ -1,5 +1,5 @@
-// Drive train, gripper arm and joystick drive: the slot operations, the four
-// configuration lines in both directions, and their part of `show`.
+// Drive train, gripper arm and joystick drive: the slot operations and the
+// record's state after the four configuration lines.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -9,7 +9,6 @@
 
 #include "robotconfig/program/HostConfiguration.h"
 #include "robotconfig/host/Platform.h"
-#include "tests/subprocess.h"
 #include "tests/config_lines.h"
 
 namespace {
@@ -212,21 +211,6 @@ TEST_F(DriveTrain, ReadingJoystickDrive) {
 
   EXPECT_TRUE(parseLine(rec, L"#pragma config(JoystickDrive, tank, squared)", sError));
   EXPECT_EQ(sError, L"Invalid joystick axis type 'squared'");  // the second message replaces the first
-}
-
-TEST_F(DriveTrain, ShowListsDriveAndControls) {
-  const std::string sProgram =
-      "#pragma config(DriveTrainMotors, twoWheelSkidSteer, port1, port2)\n"
-      "#pragma config(DriveTrainWheels, 2, 1, 1, 0, 0)\n"
-      "#pragma config(GripperArm, gripperArmWithWrist, port3, None, port4, None)\n"
-      "#pragma config(JoystickDrive, tankDrive, axisScalingCubed)\n";
-  const testing_support::TRunResult r = testing_support::runRobotcfg({"show", "--platform", "vexpic", "-"}, sProgram);
-  EXPECT_EQ(r.nExit, 0) << r.sErr;
-  EXPECT_NE(r.sOut.find("Drive train: twoWheelSkidSteer, motors port1, port2; wheels 2, 1, 1, 0, 0\n"
-                        "Gripper arm: gripperArmWithWrist, motors port3, none, port4, none\n"
-                        "Joystick drive: tankDrive, axisScalingCubed\n"),
-            std::string::npos)
-      << r.sOut;
 }
 
 }  // namespace

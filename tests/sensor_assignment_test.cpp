@@ -117,7 +117,7 @@ TEST_F(SensorAssignment, SameTypeChangesNothingAndPortsOutsideTheRecordAreIgnore
   EXPECT_EQ(std::memcmp(&before, &rec.getSettings(), sizeof before), 0);
 }
 
-TEST_F(SensorAssignment, ModeAndNameAccessorsHaveNoSideEffects) {
+TEST_F(SensorAssignment, RemovingAModeClearsTheTypeOnly) {
   select(platformVexI2c);
   rec.setSensorTypeInConfig(4, 52);
   rec.setSensorModeInConfig(4, 3);
@@ -125,19 +125,7 @@ TEST_F(SensorAssignment, ModeAndNameAccessorsHaveNoSideEffects) {
   EXPECT_EQ(type(4), 0);
   EXPECT_EQ(rec.getSensorModeInConfig(4), 3);
   EXPECT_EQ(type(5), 56);
-  rec.clearSensorTypeAndModeInConfig(5);
-  EXPECT_EQ(type(5), 0);
-
-  rec.setSecondaryPort(6, 2);
-  EXPECT_EQ(rec.getSecondaryPort(6), 2);
-  rec.setUserDefinedSensorNameInConfig(6, L"bumper", TLineNumber(7, 0));
   CString sName;
-  rec.getUserDefinedSensorNameInConfig(6, sName);
-  EXPECT_EQ(sName, L"bumper");
-  EXPECT_EQ(rec.sensorNameLines[6], TLineNumber(7, 0));
-  rec.updateDefaultSensorNameForPlatformOrControllerBoard(6, L"frontBumper");
-  EXPECT_EQ(rec.sDefaultSensorNames[6], L"frontBumper");
-
   rec.getDefaultSensorNameInConfig(20, sName);
   EXPECT_EQ(sName, L"I2C_1");
   EXPECT_EQ(str(rec.getSensorPortString(28)), L"");

@@ -406,38 +406,18 @@ TEST_F(StandardModels, ReferenceListAddsRemovesAndRestoresModels) {
   EXPECT_FALSE(list.bIsModelModified(0));
 }
 
-TEST(StandardModelTool, ModelsAndSaveModel) {
-  TRunResult r = runRobotcfg({"models"});
-  EXPECT_EQ(r.nExit, 0);
-  EXPECT_EQ(r.sOut, "NXT Rover\nNXT Line Tracker\n");
-
+// The tool's models and save-model messages are in tests/commands/standard-models.transcript.
+TEST(StandardModelTool, SavedModelServesAsUserModel) {
   CTempDir dir;
-  const std::string sProgram = dir.file("p.c"), sUnknown = dir.file("unknown.c"), sOut = dir.file("rover.model");
-  writeFile(sProgram, "#pragma config(StandardModel, \"NXT Rover\")\n#pragma config(RenamedStdModelMotor, motorB, driver)\n");
-  writeFile(sUnknown, "#pragma config(StandardModel, \"NXT Tribble\")\n");
-  const std::string sUnknownError = sUnknown + ":1: error: Standard robot model 'NXT Tribble' not found.\n";
-
-  r = runRobotcfg({"save-model", sProgram, "-o", sOut});
-  EXPECT_EQ(r.nExit, 0);
-  EXPECT_EQ(r.sErr, "");
-  const std::string sModel = readFile(sOut);
+  writeFile(dir.file("p.c"), "#pragma config(StandardModel, \"NXT Rover\")\n#pragma config(RenamedStdModelMotor, motorB, driver)\n");
+  TRunResult r = runRobotcfg({"save-model", dir.file("p.c"), "-o", dir.file("rover.model")});
+  EXPECT_EQ(r.nExit, 0) << r.sErr;
+  const std::string sModel = readFile(dir.file("rover.model"));
   EXPECT_EQ(sModel.find("StandardModel"), std::string::npos) << sModel;
   EXPECT_NE(sModel.find("#pragma config(Motor,  motorB,          driver,"), std::string::npos) << sModel;
-  // The saved model serves as a user model.
   writeFile(dir.file("user.c"), "#pragma config(UserModel, \"rover.model\")\n");
   r = runRobotcfg({"show", dir.file("user.c")});
-  EXPECT_EQ(r.nExit, 0);
   EXPECT_NE(r.sOut.find("driver"), std::string::npos) << r.sOut;
-
-  // A program the record refuses is not saved; a file that cannot be written is an I/O error.
-  r = runRobotcfg({"save-model", sUnknown, "-o", dir.file("unknown.model")});
-  EXPECT_EQ(r.nExit, 1);
-  EXPECT_EQ(r.sErr, sUnknownError);
-  EXPECT_FALSE(fs::exists(dir.file("unknown.model")));
-  const std::string sNowhere = dir.file("missing/rover.model");
-  r = runRobotcfg({"save-model", sProgram, "-o", sNowhere});
-  EXPECT_EQ(r.nExit, 2);
-  EXPECT_EQ(r.sErr, "robotcfg: Robot Configuration Standard file '" + sNowhere + "' could not be opened\n");
 }
 
 }  // namespace

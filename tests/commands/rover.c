@@ -1,0 +1,2 @@
+#pragma config(StandardModel, "NXT Rover")
+#pragma config(RenamedStdModelMotor, motorB, driver)

@@ -1,0 +1,1 @@
+#pragma config(StandardModel, "NXT Tribble")
