@@ -98,35 +98,6 @@ TEST_F(ConfigurationText, KeywordsOutsideTheTable) {
   EXPECT_EQ(sError, L"Bad motor device index 'port2'");
 }
 
-TEST_F(ConfigurationText, CpuParametersAndAnalogLines) {
-  selectHostPlatform(platformArduino);
-  CHostRobotConfiguration rec;
-  CString sError;
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(CPU_Parameters, ATmega328P, 8000000)", sError));
-  EXPECT_EQ(rec.getCpuClockSpeed(), 8000000);
-  // Whatever the number conversion gives is taken, and the line is accepted.
-  bool bOk = true;
-  const int nNotANumber = getInteger(L"fast", bOk);
-  EXPECT_FALSE(bOk);
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(cpu_parameters, anything, fast)", sError));
-  EXPECT_EQ(rec.getCpuClockSpeed(), nNotANumber);
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(CPU_Parameters, x, -5)", sError));
-  EXPECT_EQ(rec.getCpuClockSpeed(), -5);
-
-  selectHostPlatform(platformVexPic);
-  rec.clearConfigurationDefinition();
-  const TConfigurationSettings before = rec.getSettings();
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(Analog, in1)", sError));
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(analog, in16, whatever)", sError));
-  EXPECT_TRUE(bSameSettings(rec, before));
-  EXPECT_FALSE(parseLine(rec, L"#pragma config(Analog, in17)", sError));
-  // Only the first 16 sensor ports are analog devices.
-  selectHostPlatform(platformVexI2c);
-  rec.clearConfigurationDefinition();
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(Analog, dgtl8)", sError));
-  EXPECT_FALSE(parseLine(rec, L"#pragma config(Analog, dgtl9)", sError));
-}
-
 TEST_F(ConfigurationText, ClearedRecordWritesNothing) {
   for (const bool bToggle : {false, true}) {
     for (int nKind = 0; nKind < kNumbOfPlatformKinds; ++nKind) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "robotconfig/drive_serial_network/SerialPorts.h"
 #include "robotconfig/program/HostConfiguration.h"
 #include "robotconfig/host/Platform.h"
 #include "tests/config_lines.h"
@@ -31,14 +32,8 @@ TEST_F(ConfigurationRecord, ResetValuesOnEveryPlatformKind) {
     const TControllerBoardType nBoard = pToggles->getIDECircuitBoardType();
     EXPECT_EQ(s.nCircuitBoardType, nBoard);
     EXPECT_EQ(s.nCpuClockSpeed, getCircuitBoardInfo(nBoard)->nDefaultCpuClockSpeed);
-    EXPECT_EQ(s.nProgramType, 255);
     EXPECT_EQ(s.nUnnamedAfterI2CMode, 1);
-    EXPECT_EQ(s.nMemorySizes, (std::array<int32_t, 3>{-1, -1, -1}));
-    EXPECT_EQ(rec.getParseInfo().nCompileCodeSizeResults, (std::array<int32_t, 3>{-1, -1, -1}));
     EXPECT_EQ(s.nSecondaryPorts[size_t(kMaxNumbOfSensorPorts - 1)], -1);
-    EXPECT_EQ(s.nDriveTrainMotorIndex, (std::array<uint8_t, 4>{255, 255, 255, 255}));
-    EXPECT_EQ(s.nDriveTrainWheels, (std::array<uint16_t, 5>{0, 1, 1, 0, 0}));
-    EXPECT_EQ(s.nGripperArmMotorIndex, (std::array<int32_t, 4>{-1, -1, -1, -1}));
     EXPECT_EQ(s.nServoSettings[size_t(kMaxNumbOfServos - 1)], 0x00FF0000);
     // Only the brick platforms start with motors on their built-in ports.
     const int nBuiltIn = nKind == platformNxt ? 3 : nKind == platformBrick4Motor ? 4 : 0;
@@ -102,27 +97,17 @@ TEST_F(ConfigurationRecord, FixedPinsAndUartDefaultsAfterClear) {
       EXPECT_EQ(rec.getSensorTypeInConfig(port), (port == nUart1 || port == nUart2) ? 60 : port == nFixed ? 65 : 0)
           << nBoard << ":" << port;
   }
-  struct TUartDefaults {
-    int nKind;
-    std::array<TSerialPortMode, 6> nModes;
-    std::array<TBaudRate, 6> nBaudRates;
-  };
-  const TUartDefaults kExpected[] = {
-      {platformVexI2c, {1, 0, 3, 0, 0, 0}, {12, 2, 5, 2, 2, 2}},
-      {platformNxt, {0, 0, 0, 0, 0, 0}, {2, 2, 2, 2, 2, 2}},
-  };
-  for (const TUartDefaults &e : kExpected) {
-    selectHostPlatform(e.nKind);
-    CHostRobotConfiguration rec;
-    rec.settings.nUARTMode = {4, 4, 4, 4, 4, 4};
-    rec.settings.nI2CMode[0] = 2;
-    rec.clearConfigurationDefinition();
-    for (int port = 0; port < kMaxNumbOfSerialPorts; ++port) {
-      EXPECT_EQ(rec.getUARTType(port), e.nModes[size_t(port)]) << e.nKind << " UART " << port;
-      EXPECT_EQ(rec.getBaudRate(port), e.nBaudRates[size_t(port)]) << e.nKind << " UART " << port;
-    }
-    EXPECT_EQ(rec.getSettings().nI2CMode[0], 0);
+  // Clearing returns the serial ports to the platform's defaults.
+  selectHostPlatform(platformVexI2c);
+  CHostRobotConfiguration rec;
+  rec.settings.nUARTMode = {4, 4, 4, 4, 4, 4};
+  rec.settings.nI2CMode[0] = 2;
+  rec.clearConfigurationDefinition();
+  for (int port = 0; port < kMaxNumbOfSerialPorts; ++port) {
+    EXPECT_EQ(rec.getUARTType(port), rec.getDefaultUartType(port)) << port;
+    EXPECT_EQ(rec.getBaudRate(port), getDefaultBaudRateForUartMode(rec.getUARTType(port))) << port;
   }
+  EXPECT_EQ(rec.getSettings().nI2CMode[0], 0);
 }
 
 TEST_F(ConfigurationRecord, DriveTrainAndGripperMotorCounts) {

@@ -1,0 +1,6 @@
+// options: --platform arduino
+#pragma config(cpu_parameters, anything, fast)
+
+task main()
+{
+}
