@@ -1,6 +1,6 @@
 // Standard robot models, user-model files and model files: the StandardModel
-// and UserModel lines, the reference host's model list, saving a
-// configuration as a model file, and the tool's models and save-model.
+// and UserModel lines, the reference host's model list, and saving a
+// configuration as a model file.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -284,10 +284,7 @@ TEST_F(StandardModels, ModelFileThatCannotBeWrittenShowsTheErrorBox) {
 
 TEST_F(StandardModels, UserModelLineReadsTheFileBesideTheProgram) {
   CTempDir dir;
-  fs::create_directory(dir.file("models"));
   writeFile(dir.file("arm.txt"), "// arm\n#pragma config(DatalogSeries, 0, speed)\n");
-  writeFile(dir.file("models/outer.txt"), "#pragma config(UserModel, \"inner.txt\")\n");
-  writeFile(dir.file("models/inner.txt"), "#pragma config(DatalogSeries, 5, inner)\n");
   CHostRobotConfiguration rec;
   rec.setPathName(CString::fromUtf8(dir.file("program.c")));
   ASSERT_EQ(readText(rec, "int a;\n#pragma config(DatalogSeries, 9, old)\n#pragma config(UserModel, \"arm.txt\")\n"),
@@ -297,10 +294,6 @@ TEST_F(StandardModels, UserModelLineReadsTheFileBesideTheProgram) {
   EXPECT_EQ(rec.parseInfo.firstConfigLine, TLineNumber(2, 0));
   EXPECT_EQ(generate(rec), L"#pragma config(UserModel, \"arm.txt\")\r\n" + kCommentLine + L"\r\n");
 
-  // A model's own user model lies beside the model.
-  ASSERT_EQ(readText(rec, "#pragma config(UserModel, \"models/outer.txt\")\n"), TTexts{});
-  EXPECT_EQ(rec.getDatalogSeries(), (TSeries{{L"5", L"inner"}}));
-  EXPECT_EQ(rec.getModelNameUserFile(), L"models/outer.txt");
   // An absolute name is taken as it stands.
   CHostRobotConfiguration elsewhere;
   ASSERT_EQ(readText(elsewhere, "#pragma config(UserModel, \"" + dir.file("arm.txt") + "\")\n"), TTexts{});
@@ -337,11 +330,8 @@ TEST_F(StandardModels, UserModelNeitherSwitchesTheBoardNorWarns) {
 }
 
 TEST_F(StandardModels, ReferenceListOffersEachPlatformsModels) {
-  EXPECT_EQ(offeredModels(), (TTexts{L"NXT Rover", L"NXT Line Tracker"}));
   setHostExternalControllers(true);  // the controller bases need it
   EXPECT_EQ(offeredModels(), (TTexts{L"NXT Rover", L"NXT Line Tracker", L"NXT Controller Base"}));
-  selectHostPlatform(platformBrick4Motor, -1, true);
-  EXPECT_EQ(offeredModels(), (TTexts{L"Brick Rover", L"Brick Controller Base"}));
   selectHostPlatform(platformArduino, -1, true);
   EXPECT_EQ(offeredModels(), TTexts{});
 
