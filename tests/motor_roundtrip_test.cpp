@@ -1,18 +1,20 @@
-// Motor configurations survive being written and read again: the record read
-// back from the generated block equals the record that wrote it, and writing
-// it again gives the same text.
+// Configurations survive being written and read again: the record read back
+// from the generated block equals the record that wrote it, byte for byte and
+// name for name, and writing it again gives the same text.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstring>
-#include <fstream>
-#include <sstream>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "robotconfig/host/DeviceCatalog.h"
 #include "robotconfig/program/HostConfiguration.h"
 #include "robotconfig/host/Platform.h"
 #include "robotconfig/program/ProgramText.h"
+#include "robotconfig/program/StandardModelList.h"
+#include "tests/subprocess.h"
 
 namespace {
 
@@ -57,9 +59,10 @@ CString generate(CRobotConfigurationBasic &rec) {
   return sText;
 }
 
-// Reads `sProgram`, writes it, reads the text written and writes again.
-void checkRoundTrip(const std::string &sProgram) {
-  CHostRobotConfiguration first;
+// Reads `sProgram` (the file at `path`), writes it, reads the text written and writes again.
+void checkRoundTrip(const std::filesystem::path &path, const std::string &sProgram) {
+  CHostRobotConfiguration first, second;
+  first.setPathName(CString::fromUtf8(path.string()));
   const std::vector<TConfigurationDiagnostic> diagnostics = readProgramConfiguration(first, CProgramText(sProgram));
   ASSERT_TRUE(diagnostics.empty()) << messagesOf(diagnostics);
   const CString sWritten = generate(first);
@@ -68,7 +71,6 @@ void checkRoundTrip(const std::string &sProgram) {
   // types; the record compared is the one after that.
   const TRecordImage written = imageOf(first);
 
-  CHostRobotConfiguration second;
   const std::vector<TConfigurationDiagnostic> again =
       readProgramConfiguration(second, CProgramText(encodeGeneratedBlock(sWritten, "\n")));
   ASSERT_TRUE(again.empty()) << messagesOf(again) << sWritten.toUtf8();
@@ -76,99 +78,47 @@ void checkRoundTrip(const std::string &sProgram) {
   EXPECT_EQ(generate(second).str(), sWritten.str());
 }
 
-struct TExample {
-  const char *pzFolder;
-  int nPlatformKind;
-  TControllerBoardType nBoard;
-  bool bExternalControllers;
-};
-
-// The example programs of the motor lines, with the selection their options name.
-const TExample kExamples[] = {
-    {"nxt-motors-pid", platformNxt, -1, true},
-    {"brick4-motors", platformBrick4Motor, -1, true},
-    {"arduino-motor-pins", platformArduino, 10, false},
-    {"vexi2c-drive-encoders", platformVexI2c, -1, false},
-};
-
-class MotorRoundTrip : public ::testing::TestWithParam<TExample> {
- protected:
-  CHostSelectionScope scope;
-};
-
-TEST_P(MotorRoundTrip, ExampleProgram) {
-  const TExample &example = GetParam();
-  selectHostPlatform(example.nPlatformKind, example.nBoard, example.bExternalControllers);
-  std::ifstream in(std::string(ROBOTCONFIG_SOURCE_DIR) + "/examples/" + example.pzFolder + "/program.c",
-                   std::ios::binary);
-  ASSERT_TRUE(in) << example.pzFolder;
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  checkRoundTrip(bytes.str());
+// The selection a "// options: ..." first line names.
+void selectFromOptions(const std::string &sText) {
+  const std::vector<std::string> words = testing_support::splitWords(sText.substr(0, sText.find('\n')));
+  int nKind = platformNxt;
+  std::string sBoard;
+  bool bExternal = false;
+  for (size_t n = 0; n < words.size(); ++n) {
+    const std::string sNext = n + 1 < words.size() ? words[n + 1] : "";
+    if (words[n] == "--external-controllers") bExternal = true;
+    if (words[n] == "--board") sBoard = sNext;
+    if (words[n] == "--platform")
+      for (int nCandidate = 0; nCandidate < kNumbOfPlatformKinds; ++nCandidate)
+        if (sNext == std::to_string(nCandidate) || CString(getPlatformTypeForKind(nCandidate)->pKeyword).toUtf8() == sNext)
+          nKind = nCandidate;
+  }
+  selectHostPlatform(nKind, -1, bExternal);
+  if (sBoard.empty()) return;
+  const int nWord = getTypedefIndex(getArduinoCircuitBoardTypeMenuDefn(), CString::fromUtf8(sBoard), true);
+  selectHostPlatform(nKind, nWord >= 0 ? nWord : std::stoi(sBoard), bExternal);
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, MotorRoundTrip, ::testing::ValuesIn(kExamples),
-                         [](const ::testing::TestParamInfo<TExample> &param) {
-                           std::string sName = param.param.pzFolder;
-                           for (char &c : sName)
-                             if (c == '-') c = '_';
-                           return sName;
-                         });
-
-class MotorRoundTripPrograms : public ::testing::Test {
- protected:
-  CHostSelectionScope scope;
-};
-
-TEST_F(MotorRoundTripPrograms, BrickProgramsWithHubChains) {
-  selectHostPlatform(platformNxt, -1, true);
-  checkRoundTrip(
-      "#pragma config(Hubs, S1, HTMotor, HTMotor, HTServo, none)\n"
-      "#pragma config(Hubs, S3, MatrxRbtcs, none, none, none)\n"
-      "#pragma config(Hubs, S4, none, HTMotor, none, none)\n"
-      "#pragma config(Motor, motorA, left, tmotorNxt, PIDControl, driveLeft, encoder)\n"
-      "#pragma config(Motor, motorB, right, tmotorNxt, openLoop, reversed, driveRight)\n"
-      "#pragma config(Motor, motorC, , tmotorNxtEncoderClosedLoop)\n"
-      "#pragma config(Motor, mtr_S1_C1_1, lift, tmotorTetrixEncoderPID, reversed, encoder)\n"
-      "#pragma config(Motor, mtr_S1_C2_2, , tmotorTetrix, openLoop)\n"
-      "#pragma config(Motor, mtr_Matrix_S3_4, spinner, tmotorMatrix, PIDControl, encoder)\n"
-      "#pragma config(MotorPidSetting, motorA, 9, 8, 700, 7, 6, 50, 40, 30)\n"
-      "#pragma config(MotorPidSetting, mtr_Matrix_S3_4, 1, , 2, 3, 4, 5, 6, )\n");
-
-  selectHostPlatform(platformBrick4Motor, -1, true);
-  checkRoundTrip(
-      "#pragma config(Hubs, S2, HTMotor, none, none, none)\n"
-      "#pragma config(Motor, motorA, , tmotorBrickMedium, openLoop)\n"
-      "#pragma config(Motor, motorD, big, tmotorBrickLarge, PIDControl, reversed, encoder)\n"
-      "#pragma config(Motor, mtr_S2_C1_2, arm, tmotorTetrix, PIDControl, encoder)\n"
-      "#pragma config(MotorPidSetting, motorD, 1, 2, 3, 4, 5, 6, 7, 8)\n"
-      "#pragma config(MotorPidSetting, mtr_S2_C1_2, 255, 255, 65535, 255, 255, 65535, 65535, 65535)\n");
-}
-
-TEST_F(MotorRoundTripPrograms, ControllerAndBoardPrograms) {
-  selectHostPlatform(platformVexPic);
-  checkRoundTrip(
-      "#pragma config(Motor, port1, left, tmotorNormal, openLoop)\n"
-      "#pragma config(Motor, port2, right, tmotorVex393_MC29, openLoop, reversed, driveRight)\n"
-      "#pragma config(Motor, port8, arm, tmotorServoContinuousRotation, openLoop)\n");
-
-  selectHostPlatform(platformVexI2c);
-  checkRoundTrip(
-      "#pragma config(Motor, port2, left, tmotorVex393_MC29, PIDControl, driveLeft, encoderPort, dgtl1)\n"
-      "#pragma config(Motor, port3, right, tmotorVex393_MC29, openLoop, encoderPort, None)\n"
-      "#pragma config(Motor, port4, arm, tmotorVex393_MC29, openLoop, dgtl3)\n");
-
-  selectHostPlatform(platformArduino, 12);
-  checkRoundTrip(
-      "#pragma config(Motor, motor_4, drive, tmotorDCMotorPWM, PIDControl, reversed, encoder, IOPins, dgtl4, dgtl7)\n"
-      "#pragma config(Motor, motor_9, pump, tmotorTwoPin, openLoop, IOPins, dgtl9, dgtl2)\n"
-      "#pragma config(Motor, servo_3, tilt, tmotorServoStandard, openLoop, reversed, IOPins, dgtl3, None)\n");
-
-  selectHostPlatform(platformSharedPorts);
-  checkRoundTrip(
-      "#pragma config(Motor, motor1, left, tmotorSharedPort, PIDControl, encoder, driveLeft)\n"
-      "#pragma config(Motor, motor2, right, tmotorSharedPort, openLoop, reversed, driveRight)\n"
-      "#pragma config(MotorPidSetting, motor1, 3, 1, 500, 12, 0, 25, 55, 900)\n");
+// The round-trip programs among the written blocks under tests/blocks/, and
+// every example but those that show mistakes.
+TEST(MotorRoundTrip, BlocksAndExamples) {
+  namespace fs = std::filesystem;
+  const fs::path root = ROBOTCONFIG_SOURCE_DIR;
+  std::vector<std::pair<fs::path, std::string>> programs;
+  for (const fs::directory_entry &entry : fs::directory_iterator(root / "tests/blocks"))
+    if (entry.path().extension() == ".c" && entry.path().filename().string().rfind("roundtrip-", 0) == 0)
+      programs.push_back({entry.path(), testing_support::readFile(entry.path().string())});
+  for (const fs::directory_entry &entry : fs::directory_iterator(root / "examples"))
+    if (entry.is_directory() && entry.path().filename().string().find("mistakes") == std::string::npos)
+      programs.push_back({entry.path() / "program.c", "// options: " + testing_support::readFile((entry.path() / "options").string())});
+  ASSERT_GE(programs.size(), 10u);
+  for (const auto &[path, sOptions] : programs) {
+    SCOPED_TRACE(path.string());
+    CHostSelectionScope scope;
+    CHostStandardModelScope models;
+    selectFromOptions(sOptions.substr(sOptions.find(':') + 1));
+    checkRoundTrip(path, testing_support::readFile(path.string()));
+  }
 }
 
 }  // namespace
