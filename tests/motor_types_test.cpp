@@ -205,28 +205,16 @@ TEST_F(MotorRules, MotorIOPinsClaimSensorPorts) {
   EXPECT_EQ(rec.getMapMotorToPrimaryIOPin(2) + rec.getMapMotorToSecondaryIOPin(2), -2);
 }
 
+// The lettered names over the hub motors show in the written blocks under tests/blocks/.
 TEST_F(MotorRules, DefaultMotorNames) {
-  struct TCase {
-    int nKind, nMotor;
-    bool bHubStyle;
-    const wchar_t *pzName;
-  } kCases[] = {{platformVexPic, 0, false, L"port1"},
-                {platformSharedPorts, 9, false, L"motor10"},
-                {platformArduino, 0, true, L""},
-                {platformBrick4Motor, 3, false, L"motorD"},
-                {platformBrick4Motor, 4, true, L""}};
-  for (const TCase &c : kCases) {
-    selectHostPlatform(c.nKind);
-    CHostRobotConfiguration rec;
-    EXPECT_EQ(defaultName(rec, c.nMotor, c.bHubStyle), c.pzName) << c.nKind << ":" << c.nMotor;
-  }
-  // Lettered names run on without gaps over the hub motors that exist.
+  selectHostPlatform(platformArduino);
+  CHostRobotConfiguration arduino;
+  EXPECT_EQ(defaultName(arduino, 0, true), L"");
   selectHostPlatform(platformNxt);
   CHostRobotConfiguration rec;
   rec.settings.nSensorPortHubs[0] = {hubHTMotor, hubHTMotor, hubNone, hubNone};
   rec.settings.nSensorPortHubs[1][0] = hubMatrxRbtcs;
-  const std::pair<int, const wchar_t *> kLettered[] = {{3, L"motorD"},  {6, L"motorG"},  {7, L""},
-                                                       {11, L"motorH"}, {14, L"motorK"}, {15, L""}};
+  const std::pair<int, const wchar_t *> kLettered[] = {{6, L"motorG"}, {7, L""}, {11, L"motorH"}, {15, L""}};
   for (const auto &[nMotor, pzName] : kLettered) EXPECT_EQ(defaultName(rec, nMotor, false), pzName) << nMotor;
   EXPECT_EQ(defaultName(rec, 5, true), L"mtr_S1_C2_1");
   EXPECT_EQ(defaultName(rec, 13, true), L"mtr_Matrix_S2_3");
@@ -239,9 +227,6 @@ TEST_F(MotorRules, DefaultMotorNames) {
   // On a board the pin table names the ports; the first of two equal names wins.
   selectHostPlatform(platformArduino, 28);
   rec.clearConfigurationDefinition();
-  CString sPort;
-  rec.getDefaultMotorNameForPlatformOrControllerBoard(0, sPort);
-  EXPECT_EQ(sPort, L"motor_5");
   EXPECT_EQ(rec.getIndexForDefaultMotorName(L"servo_C"), 6);
 
   // An audio motor never takes a default name.

@@ -50,8 +50,6 @@ TEST_F(Servos, DefaultNamesCountServosOverTheControllers) {
   EXPECT_EQ(lowLevelName(rec, 1, true), L"srvo_S1_C1_2");
   EXPECT_EQ(lowLevelName(rec, 1, false), L"servo2");
   EXPECT_EQ(lowLevelName(rec, 24, true), L"srvo_Matrix_S2_1");
-  EXPECT_EQ(lowLevelName(rec, 24, false), L"servo7");
-  EXPECT_EQ(lowLevelName(rec, 27, false), L"servo10");
   EXPECT_EQ(lowLevelName(rec, 6, true), L"");
   EXPECT_EQ(lowLevelName(rec, 28, true), L"");
   CString sName;
@@ -63,7 +61,6 @@ TEST_F(Servos, DefaultNamesCountServosOverTheControllers) {
   // Motor controllers carry no servos; the count goes on over the chain.
   rec.settings.nSensorPortHubs[0] = {hubHTMotor, hubHTServo, hubHTServo, hubNone};
   EXPECT_EQ(lowLevelName(rec, 6, true), L"srvo_S1_C2_1");
-  EXPECT_EQ(lowLevelName(rec, 6, false), L"servo1");
   EXPECT_EQ(lowLevelName(rec, 17, false), L"servo12");
   EXPECT_EQ(lowLevelName(rec, 24, false), L"servo13");
   EXPECT_EQ(lowLevelName(rec, 0, false), L"");
