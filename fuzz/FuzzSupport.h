@@ -62,9 +62,10 @@ inline void checkOnlyUnwritableSlotsRefused(const std::vector<TConfigurationDiag
 }
 
 /// Checks that the block `config` writes reads back to a record that writes
-/// the same block again. Two rules may change it once, and only they: a board
-/// word that names no board falls back to the IDE's board, and the I2C use
-/// "i2cSensors" follows the sensors. False when the block cannot be read back
+/// the same block again. Three rules may change it once, and only they: a board
+/// word that names no board falls back to the IDE's board, the I2C use
+/// "i2cSensors" follows the sensors, and controller-chain devices without a
+/// line of their own take their default names. False when the block cannot be read back
 /// (the unwritable drive-train and gripper slots).
 inline bool bReadsBackToItself(CHostRobotConfiguration &config) {
   CString sBlock;
@@ -81,6 +82,13 @@ inline bool bReadsBackToItself(CHostRobotConfiguration &config) {
   CString sAgain;
   reread.buildSourceCodeForConfiguration(sAgain, false);
   if (sAgain == sBlock) return true;
+  // A third rule: controller-chain devices that no Motor or Servo line named
+  // take their default names when the written lines are read.
+  CHostRobotConfiguration named(config);
+  named.configureDefaultMotorAndServoNamesForEquippedHubs(true);
+  CString sNamed;
+  named.buildSourceCodeForConfiguration(sNamed, false);
+  if (sNamed == sAgain) return true;
   if (std::getenv("FUZZ_SHOW_BLOCKS"))
     std::fprintf(stderr, "written:\n%s\nread back and written:\n%s\n", sBlock.toUtf8().c_str(), sAgain.toUtf8().c_str());
   const TConfigurationSettings &before = config.getSettings(), &after = reread.getSettings();

@@ -19,6 +19,10 @@ constexpr TSensorTypes kSensorSharedMotorPort = 91;
 // A motor's primary, secondary and two-pin IO pins.
 constexpr std::array<TSensorTypes, 3> kMotorIOPinTypes = {57, 58, 59};
 
+// Ports the system holds for a serial port or a controller chain; no Sensor line writes them.
+constexpr std::array<TSensorTypes, 4> kSystemClaimTypes = {kSensorHubController, kSensorSecondHubController,
+                                                           kSensorUartPin, kSensorI2CPin};
+
 // I2C usage "i2cSensors" of the I2C port vocabulary.
 constexpr int32_t kI2CUsageSensors = 2;
 
@@ -88,9 +92,10 @@ TSensorModes getDefaultSensorModeForSensorType(TSensorTypes) { return 0; }
 void CRobotConfigurationBasic::setSensorTypeInConfig(int nPort, TSensorTypes nType) {
   if (!bIsSensorIndex(nPort) || settings.nSensorTypes[size_t(nPort)] == nType) return;
   const TSensorTypes nOldType = settings.nSensorTypes[size_t(nPort)];
-  // A word the catalog does not know is no device: it must not take a pin
-  // from the serial port that holds it, which the written block could not say.
-  if (nType < 0 && (nOldType == kSensorUartPin || nOldType == kSensorI2CPin)) return;
+  // A word the catalog does not know is no device: it must not take a port
+  // from the serial port or controller chain that holds it, which the
+  // written block could not say.
+  if (nType < 0 && bIsOneOf(kSystemClaimTypes, nOldType)) return;
   removeMotorEncodersForSensorPort(nPort);
 
   const TSensorTypes nSecondHalf = secondHalfOfTwoPortType(nType);
