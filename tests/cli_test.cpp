@@ -114,6 +114,24 @@ TEST(Cli, JsonWithEveryPortAndSarifLog) {
   EXPECT_EQ(location, nlohmann::json::parse(R"({"artifactLocation": {"uri": "a%20b%2B%C3%A9.c"}, "region": {"startLine": 1}})"));
 }
 
+TEST(Cli, WiringPictureShowsSerialPortsAndTheDriveTrain) {
+  const struct {
+    std::vector<std::string> args;
+    std::string sShown;
+  } kCases[] = {
+      {{"--platform", "arduino", "--board", "typeCktBoardMega", "tests/commands/diff-xbee.c"}, "id=\"uart-UART1\""},
+      {{"--platform", "vexi2c", "examples/vex-i2c/program.c"}, "I2C bus"},
+      {{"--platform", "vexpic", "examples/vex-drive-train/program.c"}, "Drive train: fourWheelDrive (port1, port2, port3, port4)"},
+  };
+  for (const auto &test : kCases) {
+    std::vector<std::string> args{"show", "--svg"};
+    args.insert(args.end(), test.args.begin(), test.args.end());
+    const std::string sSvg = runRobotcfg(args, {}, ROBOTCONFIG_SOURCE_DIR).sOut;
+    EXPECT_NE(sSvg.find(test.sShown), std::string::npos) << sSvg;
+    EXPECT_EQ(sSvg.find("uart-", sSvg.find("uart-") + 1), std::string::npos) << "only the used serial port is drawn";
+  }
+}
+
 TEST(Cli, HelpTextsManualPageAndCompletion) {
   const struct {
     std::vector<std::string> args;
