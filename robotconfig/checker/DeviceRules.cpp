@@ -57,6 +57,18 @@ std::string deviceKey(const CCheckContext &context, const TCheckedLine &line) {
   }
 }
 
+// The key of the device a line names: a rename line names the motor or sensor of its port.
+std::string namedDeviceKey(const CCheckContext &context, const TCheckedLine &line) {
+  const CString &sPort = line.parms.sParms[1];
+  if (line.nType == configTypeRenameMotor)
+    return utf8(TConfigTypeDefns::getConfigTypeName(configTypeMotor)) + "#" +
+           std::to_string(context.config.getIndexForDefaultMotorName(sPort));
+  if (line.nType == configTypeRenameSensor)
+    return utf8(TConfigTypeDefns::getConfigTypeName(configTypeSensor)) + "#" +
+           std::to_string(context.config.getIndexForSensorName(sPort));
+  return deviceKey(context, line);
+}
+
 // "a sensor 'bumper' on S1 (line 3)" style description of a line's device.
 std::string describeDevice(const TCheckedLine &line) {
   const std::string sName = line.parms.sParms[2].IsEmpty() ? "" : " " + quoted(line.parms.sParms[2]);
@@ -204,7 +216,7 @@ void checkName(CCheckContext &context, TCheckedLine &line) {
       context.report(line, "RC403", 2, quoted(sName) + " is a keyword of the robot language and cannot name a device");
       return;
     }
-  const std::string sDevice = deviceKey(context, line);
+  const std::string sDevice = namedDeviceKey(context, line);
   auto it = context.names.find(sName.str());
   if (it == context.names.end()) {
     context.names[sName.str()] = {line.nLine, CCheckContext::columnOf(line, 2), sDevice};
