@@ -177,14 +177,12 @@ bool CEditor::editMotor(const std::string &sPort, const std::string &sField, con
   if (sField == "encoderPort") {
     if (!pPlatformData->bPlatformAssociatesEncoderSensorWithMotor())
       return fail("motors on this platform do not name an encoder port");
-    if (bIsNone(sValue)) {
-      m_config.setMapEncoderToMotor(nMotor, -1);
-      return true;
-    }
-    const int nEncoderPort = findSensorPort(m_config, sValue);
-    if (nEncoderPort < 0) return fail("no sensor port '" + sValue + "' on this board");
-    m_config.setMotorEncoderInConfig(nMotor, true);
+    const int nEncoderPort = bIsNone(sValue) ? -1 : findSensorPort(m_config, sValue);
+    if (nEncoderPort < 0 && !bIsNone(sValue)) return fail("no sensor port '" + sValue + "' on this board");
+    if (nEncoderPort >= 0) m_config.setMotorEncoderInConfig(nMotor, true);
     m_config.setMapEncoderToMotor(nMotor, nEncoderPort);
+    // An I2C encoder that no motor uses any more goes, as the next read would drop it.
+    m_config.clearUnusedVexI2CEncoders();
     return true;
   }
   if (sField == "driveSide") {
