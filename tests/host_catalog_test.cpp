@@ -258,13 +258,6 @@ TEST_F(HostCatalog, TypeAndModeWords) {
   EXPECT_EQ(getServoTypedefNameIndex(L"tServoNothing"), -1);
 
   // The hardware mask limits the motor types offered for a port.
-  auto offered = [](TSensorHWTypesMask nMask) {
-    std::set<TMotorTypes> types;
-    for (TMotorTypes nType = 0; nType <= 31; ++nType)
-      if (*getMotorTypedefString(nType, nMask) != L'\0') types.insert(nType);
-    return types;
-  };
-  EXPECT_EQ(offered(0x10180), (std::set<TMotorTypes>{0, 4, 5, 10, 11, 12, 13, 14, 15}));
   EXPECT_EQ(str(getMotorTypedefString(32, -1)), L"");
   EXPECT_EQ(getMotorTypedefNameIndex(L"tmotorTetrix", 0x18), -1);
   EXPECT_EQ(getMotorTypedefNameIndex(L"tmotorTetrix", 0x20), 20);

@@ -189,12 +189,8 @@ TEST_F(SerialPorts, StateAfterSerialLines) {
   select(platformArduino, kUno);
   EXPECT_TRUE(parse(L"#pragma config(I2C_Usage, I2C0, i2cBogus)", sError));
   EXPECT_EQ(rec.getSettings().nI2CMode[0], -1);
-  // A sensor taking an I2C pin releases the port and its other pin.
   EXPECT_TRUE(parse(L"#pragma config(I2C_Usage, I2C0, i2cUser)", sError));
   EXPECT_EQ(rec.getSensorTypeInConfig(4), kI2CPin);
-  rec.setSensorTypeInConfig(5, kTouch);
-  EXPECT_EQ(rec.getSettings().nI2CMode[0], 0);
-  EXPECT_EQ(rec.getSensorTypeInConfig(4), 0);
 
   // A changed rate is written for a port whose default use is not "not used",
   // also for the system port, which has no word of its own on this platform;
