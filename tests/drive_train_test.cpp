@@ -211,6 +211,8 @@ TEST_F(DriveTrain, ReadingJoystickDrive) {
 
   EXPECT_TRUE(parseLine(rec, L"#pragma config(JoystickDrive, tank, squared)", sError));
   EXPECT_EQ(sError, L"Invalid joystick axis type 'squared'");  // the second message replaces the first
+  rec.setJoystickMotorDriveType(9);  // a value without a word, as the dialogs may set
+  EXPECT_EQ(rec.getJoystickMotorDriveType(), 9);
 }
 
 }  // namespace

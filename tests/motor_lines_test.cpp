@@ -80,6 +80,8 @@ TEST_F(MotorLines, StateAfterOddLines) {
   EXPECT_EQ(rec.getMapEncoderToMotor(1), -1);
   accept(rec, L"#pragma config(Motor, motorC, c, tmotorNxt, 1, 2, 3, 4, 5, 6, 7, 8, 9, reversed)");
   EXPECT_FALSE(rec.getMotorReversedInConfig(2));
+  EXPECT_NE(rec.getMotorPidSettings(2), nullptr);
+  EXPECT_EQ(rec.getMotorPidSettings(kMaxNumbOfMotors), nullptr);
   EXPECT_FALSE(rec.getParseInfo().bNonCanonicalPortNames);
   setHostExternalControllers(true);
   rec.settings.nSensorPortHubs[0][0] = hubHTMotor;

@@ -335,6 +335,10 @@ TEST_F(SensorAssignment, SensorPortMenuAndLookupsFollowTheBoard) {
   addSensorPortsToMenu(rec, button, false, -1);
   EXPECT_EQ(button.items().size(), 28u);
 
+  EXPECT_EQ(rec.getIndexForDriveTrainType(L"mecanumDrive"), 4);
+  EXPECT_EQ(rec.getIndexForJoystickDriveType(L"tankDrive"), 1);
+  EXPECT_EQ(rec.getIndexForJoystickScalingType(L"axisScalingCubed"), 2);
+  EXPECT_EQ(rec.getIndexForGripperArmType(L"gripperClawLift"), 2);
   EXPECT_LT(rec.getIndexForDriveTrainType(L"tankDrive"), 0);
 }
 
