@@ -211,8 +211,9 @@ TEST_F(DriveTrain, ReadingJoystickDrive) {
 
   EXPECT_TRUE(parseLine(rec, L"#pragma config(JoystickDrive, tank, squared)", sError));
   EXPECT_EQ(sError, L"Invalid joystick axis type 'squared'");  // the second message replaces the first
-  rec.setJoystickMotorDriveType(9);  // a value without a word, as the dialogs may set
-  EXPECT_EQ(rec.getJoystickMotorDriveType(), 9);
+  rec.setJoystickMotorDriveType(9);  // values without a word, as the dialogs may set them
+  rec.setJoystickMotorAxisScaling(7);
+  EXPECT_EQ(rec.getJoystickMotorDriveType() * 10 + rec.getJoystickMotorAxisScaling(), 97);
 }
 
 }  // namespace
