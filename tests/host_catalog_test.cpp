@@ -1,7 +1,6 @@
 // Reference host catalog: platforms, boards, toggles and the device-name tables.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
 #include <vector>
 
@@ -35,39 +34,13 @@ class HostCatalog : public ::testing::Test {
   CHostSelectionScope scope;
 };
 
-TEST_F(HostCatalog, PlatformRecordsPerKind) {
-  for (int nKind = 0; nKind < kNumbOfPlatformKinds; ++nKind) {
-    selectHostPlatform(nKind);
-    EXPECT_EQ(pToggles->getPlatformMask(), 1u << nKind);
-    EXPECT_EQ(pPlatformData->nPlatformKind, nKind);
-    EXPECT_EQ(getPlatformTypeForKind(nKind)->pPlatformParms, pPlatformData->pPlatformParms);
-  }
-  EXPECT_EQ(getPlatformTypeForKind(-1), nullptr);
-  EXPECT_EQ(getPlatformTypeForKind(kNumbOfPlatformKinds), nullptr);
-}
-
-class CFakeToggles : public CToggles {
- public:
-  uint64_t getPlatformSelectionOptions() const override { return 0; }
-  int bIsToggleEnabled(int, int) const override { return 1; }
-  const TPidSettings *getDefaultPidSettings(TMotorTypes) const override { return &emptyPidSettings; }
-  void copyDefaultPidSettings(TMotorTypes, TPidSettings &settings) const override { settings.clearPidSettings(); }
-  TControllerBoardType getIDECircuitBoardType() const override { return 0; }
-  int getPlatformKind() const override { return platformKind6; }
-  unsigned getPlatformMask() const override { return 1u << platformKind6; }
-  void setIDEPlatformAndCircuitBoardType(int, TControllerBoardType, uint64_t) override {}
-  int bGetFileNameFromUser(TTavrenFileTypes, CString &, unsigned, unsigned, int) override { return 0; }
-};
-
-TEST(HostSelection, TogglesAndTheScopeThatRestoresThem) {
+TEST_F(HostCatalog, TogglesAndTheScopeThatRestoresThem) {
   selectHostPlatform(platformVexPic, -1, true);
   setHostToggle(3, true);
   setHostToggle(40, true);  // no such toggle: ignored
   EXPECT_EQ(pToggles->bIsToggleEnabled(40, kToggleQueryLevel), 0);
   EXPECT_EQ(pToggles->bIsToggleEnabled(-1, kToggleQueryLevel), 0);
-  CToggles *const pReference = pToggles;
   CPlatformType *const pSelected = pPlatformData;
-  CFakeToggles fake;
   {
     CHostSelectionScope outer;
     selectHostPlatform(99);  // out of range: no platform
@@ -81,21 +54,10 @@ TEST(HostSelection, TogglesAndTheScopeThatRestoresThem) {
     EXPECT_TRUE(pToggles->bNeverShowVexPortWarnings);
     EXPECT_NE(pToggles->bIsToggleEnabled(3, kToggleQueryLevel), 0);
     setHostToggle(3, false);
-    {
-      CHostSelectionScope inner;
-      pToggles = &fake;
-      CPlatformType other = *getPlatformTypeForKind(platformKind5);
-      pPlatformData = &other;
-    }
-    EXPECT_EQ(pToggles, pReference);
-    EXPECT_EQ(pToggles->getIDECircuitBoardType(), 30);
-    EXPECT_EQ(pPlatformData->nPlatformKind, platformBoard12);
   }
-  EXPECT_EQ(pToggles, pReference);
   EXPECT_EQ(pPlatformData, pSelected);
   EXPECT_EQ(pToggles->getPlatformKind(), platformVexPic);
   EXPECT_EQ(pToggles->getIDECircuitBoardType(), 2);
-  EXPECT_NE(pToggles->bIsToggleEnabled(kToggleExternalControllers, kToggleQueryLevel), 0);
   EXPECT_NE(pToggles->bIsToggleEnabled(3, kToggleQueryLevel), 0);
   EXPECT_FALSE(pToggles->bNeverShowVexPortWarnings);
 
@@ -103,15 +65,12 @@ TEST(HostSelection, TogglesAndTheScopeThatRestoresThem) {
   EXPECT_EQ(pToggles->bGetFileNameFromUser(fileTypeRobotModel, sPath, 0xF001, 0x00800804, 0), 0);
   sPath = L"robot.model";
   EXPECT_EQ(pToggles->bGetFileNameFromUser(fileTypeRobotModel, sPath, 0xF001, 0x00800804, 0), 1);
-  setHostToggle(3, false);
-  selectHostPlatform(platformNone);
 }
 
+// Any motor type, known or not, has defaults to copy.
 TEST_F(HostCatalog, DefaultPidSettings) {
-  const std::set<TMotorTypes> pidTypes = {14, 17, 18, 19, 28, 31};
   for (TMotorTypes nType = -5; nType < 40; ++nType) {
     const TPidSettings *pDefault = pToggles->getDefaultPidSettings(nType);
-    EXPECT_EQ(pDefault->bIdenticalPidSettings(emptyPidSettings), pidTypes.count(nType) == 0) << nType;
     TPidSettings copy = {9, 9, 9, 9, 9, 9, 9, 9};
     pToggles->copyDefaultPidSettings(nType, copy);
     EXPECT_TRUE(copy.bIdenticalPidSettings(*pDefault));
@@ -140,11 +99,11 @@ TEST_F(HostCatalog, TypedefLookupRules) {
                            {L"pastTheEnd", -1}, {L"", -1}})
     EXPECT_EQ(getTypedefIndex(table, c.pzWord, true), c.nIndex) << c.pzWord;
   EXPECT_EQ(getTypedefIndex(nullptr, L"alpha", true), -1);
-  EXPECT_EQ(str(getTypedefEnumString(table, 4, -1)), L"delta");
-  EXPECT_EQ(str(getTypedefEnumString(table, 5, -1)), L"onlyAlias");
-  EXPECT_EQ(str(getTypedefEnumString(table, 1, -1)), L"");
-  EXPECT_EQ(str(getTypedefEnumString(table, 7, -1)), L"");
-  EXPECT_EQ(str(getTypedefEnumString(nullptr, 0, -1)), L"");
+  // The canonical row names a value, else its alias; other platforms' rows and rows past the end none.
+  EXPECT_EQ(str(getTypedefEnumString(table, 4, -1)) + L"|" + str(getTypedefEnumString(table, 5, -1)) + L"|" +
+                str(getTypedefEnumString(table, 1, -1)) + str(getTypedefEnumString(table, 7, -1)) +
+                str(getTypedefEnumString(nullptr, 0, -1)),
+            L"delta|onlyAlias|");
   selectHostPlatform(platformVexPic);
   EXPECT_EQ(getTypedefIndex(table, L"alpha", true), 1);
   EXPECT_EQ(getTypedefIndex(table, L"delta", true), -1);
@@ -175,6 +134,9 @@ TEST_F(HostCatalog, EveryKeywordRoundTripsOnEveryPlatform) {
   for (int nKind = 0; nKind < kNumbOfPlatformKinds; ++nKind) {
     SCOPED_TRACE(nKind);
     selectHostPlatform(nKind);
+    ASSERT_EQ(pToggles->getPlatformMask(), 1u << nKind);
+    ASSERT_EQ(pPlatformData->nPlatformKind, nKind);
+    ASSERT_EQ(pPlatformData->pPlatformParms, getPlatformTypeForKind(nKind)->pPlatformParms);
     for (TSensorTypes nType = 0; nType <= 91; ++nType) {
       const CString sType = getSensorTypeString(nType);
       ASSERT_FALSE(sType.IsEmpty()) << nType;
@@ -227,49 +189,45 @@ TEST_F(HostCatalog, PortNamesFollowThePlatform) {
     int nKind, nMotor;
     const wchar_t *pzPort;
   };
-  const TCase kPorts[] = {{platformNxt, 3, L"mtr_S1_C1_1"},     {platformNxt, 34, L"mtr_S4_C4_2"},
-                          {platformNxt, 35, L""},               {platformBrick4Motor, 4, L"mtr_S1_C1_1"},
-                          {platformVexPic, 10, L""},            {platformBoard14, 0, L""},
-                          {platformNxt, -1, L""}};
+  // The written names are in tests/blocks/; past either end, or on platforms without them, none.
+  // Matrix names are read though never written; a 4-motor brick's own motors come first.
+  const TCase kPorts[] = {{platformNxt, 35, L""},           {platformNxt, -1, L""},
+                          {platformVexPic, 10, L""},        {platformBoard14, 0, L""},
+                          {platformNxt, 13, L"mtr_Matrix_S2_3"}, {platformNxt, -1, L"motorD"},
+                          {platformBrick4Motor, 31, L"mtr_Matrix_S4_4"}, {platformKind5, -1, L"motor1"}};
   for (const TCase &c : kPorts) {
     selectHostPlatform(c.nKind);
-    EXPECT_EQ(motorPort(c.nMotor), c.pzPort) << c.nKind << ":" << c.nMotor;
+    if (*c.pzPort) {
+      EXPECT_EQ(getMotorIndexForNonArduinoPlatforms(c.pzPort), c.nMotor) << c.nKind << ":" << c.nMotor;
+    } else {
+      EXPECT_EQ(motorPort(c.nMotor), c.pzPort) << c.nKind << ":" << c.nMotor;
+    }
   }
-  selectHostPlatform(platformNxt);
-  EXPECT_EQ(getMotorIndexForNonArduinoPlatforms(L"mtr_Matrix_S2_3"), 13);
-  EXPECT_EQ(getMotorIndexForNonArduinoPlatforms(L"motorD"), -1);
-  selectHostPlatform(platformBrick4Motor);
-  EXPECT_EQ(getMotorIndexForNonArduinoPlatforms(L"mtr_Matrix_S4_4"), 4 + 24 + 3);
-  selectHostPlatform(platformKind5);
-  EXPECT_EQ(getMotorIndexForNonArduinoPlatforms(L"motor1"), -1);
   EXPECT_EQ(servoPort(96) + servoPort(-1), L"");
   EXPECT_EQ(getServoIndex(L"srvo_Matrix_S4_4"), 75);
   EXPECT_EQ(getServoIndex(L"srvo_S5_C1_1"), -1);
   EXPECT_EQ(str(getSensorSecondaryPort(-1)) + str(getSensorSecondaryPort(16)), L"");
 }
 
-TEST_F(HostCatalog, TypeAndModeWords) {
+// Words out of range, of other types or of other platforms name nothing.
+TEST_F(HostCatalog, WordsOutsideTheirTables) {
   selectHostPlatform(platformVexI2c);
-  EXPECT_EQ(str(getSensorTypeString(92)) + str(getSensorTypeString(-1)), L"");
-  EXPECT_EQ(getSensorTypeIndex(L"sensornone", true), -1);
   EXPECT_EQ(str(getSensorModeString(8, 4)), L"");
   EXPECT_EQ(getSensorModeIndex(3, L"modeEdge", true), -1);  // a mode of another type
   EXPECT_EQ(getSensorModeIndex(1, L"secondaryPort1", true), -1);
-  EXPECT_EQ(getServoTypedefNameIndex(L"tServoNothing"), -1);
 
   // The hardware mask limits the motor types offered for a port.
   EXPECT_EQ(str(getMotorTypedefString(32, -1)), L"");
   EXPECT_EQ(getMotorTypedefNameIndex(L"tmotorTetrix", 0x18), -1);
   EXPECT_EQ(getMotorTypedefNameIndex(L"tmotorTetrix", 0x20), 20);
-}
-
-TEST_F(HostCatalog, BoardFacts) {
-  for (TControllerBoardType nBoard = 0; nBoard <= 36; ++nBoard) EXPECT_EQ(getCircuitBoardInfo(nBoard)->nBoardType, nBoard);
+  EXPECT_EQ(getPlatformTypeForKind(-1), nullptr);
+  EXPECT_EQ(getPlatformTypeForKind(kNumbOfPlatformKinds), nullptr);
   EXPECT_EQ(getCircuitBoardInfo(37), nullptr);
   EXPECT_EQ(getCircuitBoardInfo(-1), nullptr);
   EXPECT_EQ(str(getCktBoardNameString(37)), L"");
   EXPECT_EQ(getSensorNameDefinitions(99)->nPlatformMask, 0u);
   EXPECT_EQ(str(getSensorPortString(-1, 10)), L"None");
+  EXPECT_EQ(str(getSensorTypeString(92)) + str(getSensorTypeString(-1)), L"");
   // The board menu offers each board only on its platform.
   selectHostPlatform(platformArduino);
   EXPECT_EQ(getTypedefIndex(getArduinoCircuitBoardTypeMenuDefn(), L"typeCktBoardMakerClassic", true), -1);

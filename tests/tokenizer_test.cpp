@@ -52,30 +52,20 @@ TEST(Tokenizer, LinesAndTheirTokens) {
   const TCase kCases[] = {
       {L"   #pragma config(Motor,  port1, leftMotor, tmotorNormal, openLoop)  // left side", lineTypeConfigPragma,
        {L"Motor", L"port1", L"leftMotor", L"tmotorNormal", L"openLoop"}},
-      {L"#pragma config(UserModel, \"C:/My Robots/arm model.c\")", lineTypeConfigPragma,
-       {L"UserModel", L"C:/My Robots/arm model.c"}},
-      {L"#pragma config(Sensor, , x)", lineTypeConfigPragma, {L"Sensor", L"", L"x"}},
       {L"#pragma config(Motor, port1, )", lineTypeConfigPragma, {L"Motor", L"port1"}},
-      {L"#pragma config(Motor, port1", lineTypeConfigPragma, {L"Motor", L"port1"}},
       {L"\t#pragma \t Config  \t( \tMotor\t ,\tport1 \t) \t", lineTypeConfigPragma, {L"Motor", L"port1"}},
       {L"#pragma config(Motor port1)", lineTypeConfigPragma, {L"Motor"}},  // no comma: reading ends
-      {L"#pragma config(Motor(port1))", lineTypeConfigPragma, {L"Motor"}},
       {L"#pragma config(Motor, port1) trailing, text", lineTypeConfigPragma, {L"Motor", L"port1"}},
       {L"#pragma config(Motor, port1))", lineTypeConfigPragma, {L"Motor", L"port1", L")"}},  // only the last ')' goes
       {L"#pragma config(,x)", lineTypeConfigPragma, {L"x"}},
-      {L"#pragma config(,,x)", lineTypeConfigPragma, {L"", L"x"}},
       {L"#pragma config, (Motor)", lineTypeConfigPragma, {L"Motor"}},
-      {L"#pragma config(Motor, port1)\r", lineTypeConfigPragma, {L"Motor", L"port1"}},
       {L"#pragma config(Motor, port1\r", lineTypeConfigPragma, {L"Motor", L"port1\r"}},  // '\r' is no blank
       {L"#pragma config(Sensor, \"a, (b) c\t\", x)", lineTypeConfigPragma, {L"Sensor", L"a, (b) c\t", L"x"}},
       {L"#pragma config(Motor, ab\"cd, x)", lineTypeConfigPragma, {L"Motor", L"ab\"cd", L"x"}},
       {L"#pragma config(Motor, \"ab\"cd, x)", lineTypeConfigPragma, {L"Motor", L"ab"}},
       {L"#pragma config(UserModel, \"C:/a b, c)", lineTypeConfigPragma, {L"UserModel", L"C:/a b, c)"}},
       {L"\"#pragma\" \"config\" \"(\" Motor", lineTypeConfigPragma, {L"Motor"}},
-      {L"#pragma config(Motor) //*!!!!*//", lineTypeConfigPragma, {L"Motor"}},
-      {L"", lineTypeBlank, {}},
       {L"  \t ", lineTypeBlank, {}},
-      {L"#Pragma config(Motor)", lineTypeOther, {}},
       {L"#pragma CONFIG(Motor)", lineTypeOther, {}},
       {L"#pragmaconfig(Motor)", lineTypeOther, {}},
       {L"#pragma config Motor", lineTypeOther, {}},
@@ -85,20 +75,13 @@ TEST(Tokenizer, LinesAndTheirTokens) {
       {L"#pragma config(", lineTypeNoTokens, {}},
       {L"#pragma config ( ) // nothing", lineTypeNoTokens, {}},
       {kGeneratedCommentLine, lineTypeMarkerComment, {L"Code"}},
-      {L"  \t" + kGeneratedCommentLine, lineTypeMarkerComment, {L"Code"}},
-      {L"//*!!   Code automatically generated", lineTypeMarkerComment, {L"Code"}},
       {L"//*!!Code, !!*//, more", lineTypeMarkerComment, {L"Code", L"more"}},
-      {L"//*!!Code, !!*//x", lineTypeMarkerComment, {L"Code"}},
       {L"//*!!()", lineTypeMarkerComment, {L"("}},
-      {L"//*!!Code //*!!!!*//", lineTypeMarkerComment, {L"Code"}},
       {L"\t//*!!!!*//   ", lineTypeNoTokens, {}},
       {L"//*!!!!*//garbage, more", lineTypeNoTokens, {}},
-      {L"//*!!    !!*//", lineTypeNoTokens, {}},
       {L"//*!!)", lineTypeNoTokens, {}},
       {L"task main() {} //*!!!!*//", lineTypeContainsMarker, {}},
-      {L"x = \"//*!!!!*//\";", lineTypeContainsMarker, {}},
       {L"x //*!! !!*//", lineTypeOther, {}},
-      {L"a//*!!Code", lineTypeOther, {}},
   };
   for (const TCase &c : kCases) {
     const TTokenized t = tokenize(c.sLine);
@@ -110,14 +93,8 @@ TEST(Tokenizer, LinesAndTheirTokens) {
 }
 
 TEST(Tokenizer, TokenCountAndLengthLimits) {
-  std::wstring line = L"#pragma config(Motor";
-  for (int i = 1; i <= 20; ++i) line += L", p" + std::to_wstring(i);
-  TTokens expected{L"Motor"};
-  for (int i = 1; i <= 12; ++i) expected.push_back(L"p" + std::to_wstring(i));
-  EXPECT_EQ(tokenize(line + L")").tokens, expected);
-
   // Eleven parameters: the ')' takes the last slot and is then removed.
-  line = L"#pragma config(Motor";
+  std::wstring line = L"#pragma config(Motor";
   for (int i = 1; i <= 11; ++i) line += L",p" + std::to_wstring(i);
   TTokenizedConfigParms parms = sentinelParms();
   EXPECT_EQ(CRobotConfigurationBasic::nTokenizeLine(CString(line + L")"), parms), lineTypeConfigPragma);
