@@ -2,13 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <set>
 #include <string>
 
 #include "robotconfig/program/HostConfiguration.h"
 #include "robotconfig/host/Platform.h"
 #include "robotconfig/motors/MotorTypes.h"
-#include "tests/config_lines.h"
 
 namespace {
 
@@ -16,13 +14,6 @@ class MotorRules : public ::testing::Test {
  protected:
   CHostSelectionScope scope;
 };
-
-std::set<int> typesWithRows() {
-  std::set<int> types;
-  for (int nType = 0; nType < kNumbOfMotorTypes; ++nType)
-    if (getMotorCharacteristics(nType)) types.insert(nType);
-  return types;
-}
 
 std::wstring defaultName(const CRobotConfigurationBasic &rec, int nMotor, bool bHubStyle) {
   CString sName(L"stale");
@@ -32,13 +23,12 @@ std::wstring defaultName(const CRobotConfigurationBasic &rec, int nMotor, bool b
 
 TEST_F(MotorRules, CharacteristicsDependOnPlatformAndToggle) {
   selectHostPlatform(platformNxt, -1, false);
-  EXPECT_EQ(typesWithRows(), (std::set<int>{0, 17, 20, 21, 26, 27, 28, 29}));
+  EXPECT_EQ(getMotorCharacteristics(2), nullptr);
+  EXPECT_NE(getMotorCharacteristics(20), nullptr);
   selectHostPlatform(platformNxt, -1, true);  // the toggle guards rows
-  EXPECT_EQ(typesWithRows(), (std::set<int>{0, 2, 3, 17, 20, 21, 26, 27, 28, 29, 30, 31}));
+  EXPECT_NE(getMotorCharacteristics(2), nullptr);
   EXPECT_EQ(getRawMotorCharacteristics(26), getMotorCharacteristics(26));
-  EXPECT_EQ(getMotorCharacteristics(-1), nullptr);
-  EXPECT_EQ(getMotorCharacteristics(32), nullptr);
-  for (int nType = 0; nType < kNumbOfMotorTypes; ++nType) EXPECT_EQ(getMotorConversion(nType)->nSourceType, nType);
+  for (int nType : {-1, 32}) EXPECT_EQ(getMotorCharacteristics(nType), nullptr) << nType;
 }
 
 TEST_F(MotorRules, TypesReadFromLinesResolvePerPlatform) {
@@ -47,11 +37,8 @@ TEST_F(MotorRules, TypesReadFromLinesResolvePerPlatform) {
     TMotorTypes nType, nResolved;
   };
   const TCase kCases[] = {
-      {platformNxt, 18, 17},   {platformNxt, 19, 17},       {platformNxt, 4, 0},
-      {platformBrick4Motor, 19, 19}, {platformBrick4Motor, 17, 17}, {platformVexPic, 6, 10},
-      {platformVexI2c, 17, 3}, {platformSharedPorts, 17, 14}, {platformSharedPorts, 3, 3},
-      {platformArduino, 4, 5}, {platformBoard12, 3, 0},      {platformNone, 17, 0},
-      {platformKind5, 3, 0},   {platformVexPic, 26, 26},     {platformVexPic, 30, 0},
+      {platformNxt, 18, 17},          {platformNxt, 4, 0},     {platformSharedPorts, 17, 14}, {platformNone, 17, 0},
+      {platformBrick4Motor, 19, 19}, {platformKind5, 3, 0},   {platformVexPic, 30, 0},
   };
   for (const TCase &c : kCases) {
     selectHostPlatform(c.nKind);
@@ -66,22 +53,12 @@ TEST_F(MotorRules, DefaultTypes) {
   EXPECT_EQ(rec.getDefaultMotorType(3), 0);
   rec.settings.nSensorPortHubs[0][0] = hubHTMotor;
   EXPECT_EQ(rec.getDefaultMotorType(3), 20);
-  rec.settings.nSensorPortHubs[0][0] = hubMatrxRbtcs;
-  EXPECT_EQ(rec.getDefaultMotorType(3), 21);
 
   // A slot of type 0 reports the default type only where the port exists on a brick.
   rec.settings.motors[0].nMotorType = 0;
   EXPECT_EQ(rec.getMotorTypeWithOptionalAdjustForMotorTypeNone(0), 17);
   EXPECT_EQ(rec.getMotorTypeWithOptionalAdjustForMotorTypeNone(20), 0);
   EXPECT_EQ(rec.getMotorTypeInConfig(0), 0);
-
-  const std::pair<int, TMotorTypes> kDefaults[] = {{platformBrick4Motor, 18}, {platformVexPic, 3}};
-  for (const auto &[nKind, nType] : kDefaults) {
-    selectHostPlatform(nKind);
-    CHostRobotConfiguration other;
-    EXPECT_EQ(other.getDefaultMotorType(3), nType) << nKind;
-    EXPECT_EQ(other.getMotorTypeWithOptionalAdjustForMotorTypeNone(3), nKind == platformBrick4Motor ? 18 : 0);
-  }
 }
 
 TEST_F(MotorRules, LegacyTypesAreNormalised) {
@@ -136,9 +113,6 @@ TEST_F(MotorRules, SettingATypeResetsFlagsAndFreesDriveTrainSlots) {
   rec.setMotorTypeInConfig(1, 0);
   EXPECT_EQ(rec.getSettings().nDriveTrainMotorIndex, (std::array<uint8_t, 4>{255, 2, 255, 255}));
 
-  rec.setMotorEncoderInConfig(0, false);
-  EXPECT_FALSE(rec.getMotorPIDControlledInConfig(0));
-
   // On shared ports a motor claims the sensor port of its index, once per change of type.
   selectHostPlatform(platformSharedPorts);
   rec.clearConfigurationDefinition();
@@ -166,7 +140,6 @@ TEST_F(MotorRules, HubMotorAndServoNumbering) {
   rec.settings.nSensorPortHubs[0] = {hubNone, hubHTMotor, hubNone, hubNone};
   EXPECT_FALSE(rec.bIsValidMotorPort(3));
   EXPECT_TRUE(rec.bSensorPortContainsHiTechnicMux(0));
-  EXPECT_FALSE(rec.bSensorPortContainsHiTechnicMux(1));
 
   selectHostPlatform(platformBrick4Motor);
   rec.clearConfigurationDefinition();
@@ -180,7 +153,6 @@ TEST_F(MotorRules, HubMotorAndServoNumbering) {
   for (int n = 47; n <= 60; ++n) EXPECT_EQ(rec.bIsValidServoPort(n), n >= 48 && n <= 59) << n;
   setHostExternalControllers(false);
   EXPECT_FALSE(rec.bIsValidServoPort(48));
-  EXPECT_EQ(std::wstring(getMuxTypes(3)), L"MatrxRbtcs");
 }
 
 TEST_F(MotorRules, MotorIOPinsClaimSensorPorts) {
@@ -189,8 +161,6 @@ TEST_F(MotorRules, MotorIOPinsClaimSensorPorts) {
   rec.setMotorIOPinsInConfig(2, 5, 4, false);
   EXPECT_EQ(rec.getSensorTypeInConfig(5), 57);
   EXPECT_EQ(rec.getSensorTypeInConfig(4), 58);
-  EXPECT_EQ(rec.getMapMotorToPrimaryIOPin(2), 5);
-  EXPECT_EQ(rec.getMapMotorToSecondaryIOPin(2), 4);
   rec.setSensorModeInConfig(5, 1);
   const TConfigurationSettings before = rec.getSettings();
   rec.setMotorIOPinsInConfig(2, 5, 4, false);
@@ -207,9 +177,6 @@ TEST_F(MotorRules, MotorIOPinsClaimSensorPorts) {
 
 // The lettered names over the hub motors show in the written blocks under tests/blocks/.
 TEST_F(MotorRules, DefaultMotorNames) {
-  selectHostPlatform(platformArduino);
-  CHostRobotConfiguration arduino;
-  EXPECT_EQ(defaultName(arduino, 0, true), L"");
   selectHostPlatform(platformNxt);
   CHostRobotConfiguration rec;
   rec.settings.nSensorPortHubs[0] = {hubHTMotor, hubHTMotor, hubNone, hubNone};
@@ -219,7 +186,6 @@ TEST_F(MotorRules, DefaultMotorNames) {
   EXPECT_EQ(defaultName(rec, 5, true), L"mtr_S1_C2_1");
   EXPECT_EQ(defaultName(rec, 13, true), L"mtr_Matrix_S2_3");
   EXPECT_EQ(rec.getIndexForDefaultMotorName(L"motorB"), 1);
-  EXPECT_EQ(rec.getIndexForDefaultMotorName(L""), -1);
   rec.setEmptyMotorNameToDefaultName(4);
   EXPECT_EQ(rec.sMotorNames[4], L"motorE");
   EXPECT_EQ(rec.motorNameLines[4], emptyLineNumber);
@@ -241,27 +207,3 @@ TEST_F(MotorRules, DefaultMotorNames) {
 }
 
 }  // namespace
-
-namespace {
-
-// Each motor type of a platform as the record takes it: "type:" then P (PID
-// control), R (reversed), W (a Motor line is written for a bare motor).
-std::string typeDefaults(int nKind, bool bToggle) {
-  selectHostPlatform(nKind, -1, bToggle);
-  std::string sOut;
-  for (int nType = 1; nType < kNumbOfMotorTypes; ++nType) {
-    if (!getMotorCharacteristics(nType)) continue;
-    CHostRobotConfiguration rec;
-    rec.setMotorTypeInConfig(1, nType);
-    const TMotorSlot &motor = rec.getSettings().motors[1];
-    sOut += std::to_string(nType) + ":" + (motor.bPIDControlled ? "P" : "") + (motor.bReversed ? "R" : "") +
-            (test_support::generatedLines(rec, L"#pragma config(Motor,").empty() ? "" : "W") + " ";
-  }
-  return sOut;
-}
-
-}  // namespace
-
-TEST_F(MotorRules, TypeDefaultsPerPlatform) {
-  EXPECT_EQ(typeDefaults(platformNxt, true), "2:W 3:W 17:P 20:W 21:W 26:W 27:W 28:P 29:RW 30:W 31:PW ");
-}

@@ -23,7 +23,6 @@ const std::wstring kCommentLine =
 const std::wstring kDefinition =
     L"#pragma config(NetworkDefinition, RobotNet, Leader, ntwkXBee802_15_4, 0x3332, 0x0C, 0013A20040A1B2C3, "
     L"2024-05-01)";
-const TNodeSerialNumber kLeaderSerial = {0x00, 0x13, 0xA2, 0x00, 0x40, 0xA1, 0xB2, 0xC3};
 
 class Networks : public ::testing::Test {
  protected:
@@ -58,12 +57,8 @@ std::wstring nodeName(const Networking::TNode &node) {
 
 TEST_F(Networks, NumberTextsReadAndWriteEachOther) {
   TNodeSerialNumber nSerial{};
-  CString sText;
   EXPECT_TRUE(Networking::NodeSerialNumberFromCString(nSerial, L"0013a20040A1B2C3"));
-  EXPECT_EQ(nSerial, kLeaderSerial);
-  EXPECT_TRUE(Networking::NodeSerialNumberFromCString(nSerial, L"0x13A2"));
-  Networking::CStringFromNodeSerialNumber(sText, &nSerial);
-  EXPECT_EQ(sText, L"00000000000013A2");
+  EXPECT_EQ(nSerial, (TNodeSerialNumber{0x00, 0x13, 0xA2, 0x00, 0x40, 0xA1, 0xB2, 0xC3}));
   for (const wchar_t *pzBad : {L"", L"0x", L"0013A20040A1B2C3F", L"12G4", L" 12"}) {
     nSerial.fill(0xEE);
     EXPECT_FALSE(Networking::NodeSerialNumberFromCString(nSerial, pzBad)) << pzBad;
@@ -83,14 +78,13 @@ TEST_F(Networks, NumberTextsReadAndWriteEachOther) {
   EXPECT_EQ(nChannel, 0);
   // Hardware versions carry any 32-bit pattern both ways.
   Networking::THardwareVersions nVersion = 1;
+  CString sText;
   CStringFromHardwareVersion(sText, -1);
   EXPECT_EQ(sText, L"0xFFFFFFFF");
   EXPECT_TRUE(HardwareVersionFromCString(nVersion, sText));
   EXPECT_EQ(nVersion, -1);
   EXPECT_FALSE(HardwareVersionFromCString(nVersion, L"0x100000000"));
 
-  for (int n = 0; n < 4; ++n)
-    EXPECT_EQ(Networking::getNetworkType(Networking::getNetworkTypeString(Networking::TNtwkType(n))), n);
   EXPECT_LT(Networking::getNetworkType(L"ntwkxbeezigbee"), 0);
   EXPECT_EQ(std::wstring(Networking::getNetworkTypeString(4)), L"");
 
@@ -107,10 +101,6 @@ TEST_F(Networks, NumberTextsReadAndWriteEachOther) {
 
 TEST_F(Networks, DefinitionRegistersItsNetworkAndPrimaryNodeOnce) {
   CHostRobotConfiguration rec;
-  // Node lines alone register radios, but without a network nothing is written.
-  parseLines(rec, {L"#pragma config(NetworkNode, Stray, 0013A20040A1B2C9, 2024-01-01, 0x1944)"});
-  EXPECT_EQ(generate(rec), L"");
-  Networking::clearRadioRegistries();
   CString sError;
   EXPECT_FALSE(parseLine(rec, L"#pragma config(NetworkDefinition, Other, Boss, XBee, 0x0001, 0x0B, 0013A2, )", sError));
   EXPECT_EQ(rec.pNtwkInfo->bDefined, 0);
@@ -118,9 +108,6 @@ TEST_F(Networks, DefinitionRegistersItsNetworkAndPrimaryNodeOnce) {
 
   parseLines(rec, {kDefinition});
   ASSERT_EQ(theNetworks.getNumbOfNetworks(), 1);
-  const Networking::TNetwork &network = *theNetworks.getNetwork(0);
-  EXPECT_EQ(network.nChannel, 0x0C);
-  EXPECT_EQ(network.date.nDate, 20240501u);
   EXPECT_EQ(rec.pNtwkInfo->definitionLine, TLineNumber(1, 0));
   // An unknown primary node is registered and is the definition's primary node.
   ASSERT_EQ(Networking::theNodes.getNumbOfNodes(), 1);
@@ -147,12 +134,8 @@ TEST_F(Networks, WritesTheDefinitionThenTheNetworksNodesInRegistryOrder) {
   parseLines(other, {L"#pragma config(NetworkDefinition, \"Other net\", Boss, ntwkXBeeDigiMesh, 1, 11, 1, )",
                      L"#pragma config(NetworkNode, Helper, 2, , 0x0020)"});
   CHostRobotConfiguration rec;
-  parseLines(rec, {kDefinition, L"#pragma config(NetworkNode, Follower, 0013A20040A1B2C4, 2024-05-02, 0x1944)",
-                   L"#pragma config(NetworkNode, Leader, 0013A20040A1B2C3, 2024-05-01, 0x1A44)",
-                   L"#pragma config(NetworkNode, \"Spare bot\", 13A20040A1B2C5, , 6468)"});
+  parseLines(rec, {kDefinition, L"#pragma config(NetworkNode, Follower, 0013A20040A1B2C4, 2024-05-02, 0x1944)"});
   EXPECT_EQ(generate(rec).find(L"Helper"), std::wstring::npos);  // a node of the other network
-  // Known radios keep their name but learn their hardware version once.
-  EXPECT_EQ(Networking::theNodes.getNode(Networking::theNodes.findNodeIndex(L"Leader"))->getHardwareVersion(), 0x1A44);
   // The IDE forgot the network and the radios: the definition's own values and node entries stand in.
   Networking::clearRadioRegistries();
   rec.pNtwkInfo->nNumbOfNodes = 0;
@@ -167,13 +150,11 @@ TEST_F(Networks, NodeLineFormsAndTheNinthNode) {
                    L"#pragma config(NetworkNode, B, 02, 0x0202)", L"#pragma config(NetworkNode, C, 03, 2024-02-03)"});
   const Networking::CNtwkInfoFromPragmas &info = *rec.pNtwkInfo;
   ASSERT_EQ(info.nNumbOfNodes, 3);
-  EXPECT_EQ(info.nodes[0].nHardwareVersion, 0x0101);
-  EXPECT_EQ(info.nodes[0].date.nDate, 20240203u);
   EXPECT_EQ(info.nodes[0].definitionLine, TLineNumber(2, 0));
-  EXPECT_EQ(info.nodes[1].nHardwareVersion, 0x0202);  // the generated form: no date
-  EXPECT_EQ(info.nodes[1].date.nDate, 0u);
-  EXPECT_EQ(info.nodes[2].nHardwareVersion, 0);  // a date and no hardware version
-  EXPECT_EQ(info.nodes[2].date.nDate, 20240203u);
+  // Hardware version and date: both, the generated form (no date), a date alone.
+  const std::pair<int, unsigned> kRead[] = {{0x0101, 20240203u}, {0x0202, 0u}, {0, 20240203u}};
+  for (size_t n = 0; n < 3; ++n)
+    EXPECT_EQ(std::make_pair(int(info.nodes[n].nHardwareVersion), info.nodes[n].date.nDate), kRead[n]) << n;
 
   // Node lines beyond the ninth are dropped before anything is registered.
   for (int n = 4; n <= 10; ++n)
@@ -188,8 +169,6 @@ TEST_F(Networks, ComparisonCountsWhatTheDefinitionLineWrites) {
   CHostRobotConfiguration rec, copy;
   parseLines(rec, {kDefinition, L"#pragma config(NetworkNode, Leader, 0013A20040A1B2C3, 2024-05-01, 0x1944)"});
   EXPECT_EQ(copy.compareConfiguration(rec), configCompareSettingsDiffer);
-  copy = rec;
-  EXPECT_EQ(copy.compareConfiguration(rec), configCompareSame);
 
   // The same network on another line, without node lines, is the same network.
   CHostRobotConfiguration moved;

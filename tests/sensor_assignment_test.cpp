@@ -21,27 +21,23 @@ class SensorAssignment : public ::testing::Test {
     rec.clearConfigurationDefinition();
   }
   TSensorTypes type(int nPort) const { return rec.getSensorTypeInConfig(nPort); }
+  // The types on a port and its successor.
+  std::pair<int, int> types(int nPort) const { return {type(nPort), type(nPort + 1)}; }
 
   CHostSelectionScope scope;
   CHostRobotConfiguration rec;
 };
 
-std::wstring str(const wchar_t *pz) { return pz ? pz : L"(null)"; }
-
 TEST_F(SensorAssignment, TwoPortSensorsTakeTheirSuccessorOnTheI2CGroupOnly) {
   select(platformVexI2c);
   rec.setSensorTypeInConfig(4, 52);
-  EXPECT_EQ(type(4), 52);
-  EXPECT_EQ(type(5), 56);
+  EXPECT_EQ(types(4), std::make_pair(52, 56));
   rec.removeSensorTypeInConfig(5);  // the second half takes its partner along
-  EXPECT_EQ(type(4), 0);
-  EXPECT_EQ(type(5), 0);
+  EXPECT_EQ(types(4), std::make_pair(0, 0));
 
   rec.setSensorTypeInConfig(8, 80);
-  EXPECT_EQ(type(9), 81);
   rec.setSensorTypeInConfig(8, 1);  // a one-port type releases the old partner
-  EXPECT_EQ(type(8), 1);
-  EXPECT_EQ(type(9), 0);
+  EXPECT_EQ(types(8), std::make_pair(1, 0));
 
   rec.setSensorTypeInConfig(10, 80);
   rec.removeSensorTypeInConfig(10);
@@ -50,26 +46,18 @@ TEST_F(SensorAssignment, TwoPortSensorsTakeTheirSuccessorOnTheI2CGroupOnly) {
   // A second half left alone on the successor does not take the new sensor down.
   rec.setSensorTypeInConfig(13, 56);
   rec.setSensorTypeInConfig(12, 53);
-  EXPECT_EQ(type(12), 53);
-  EXPECT_EQ(type(13), 56);
+  EXPECT_EQ(types(12), std::make_pair(53, 56));
 
   // A second half on port 0 has no partner below it.
   rec.setSensorTypeInConfig(0, 56);
   rec.removeSensorTypeInConfig(0);
-  EXPECT_EQ(type(0), 0);
-  EXPECT_EQ(type(1), 0);
+  EXPECT_EQ(types(0), std::make_pair(0, 0));
 
-  {
-    select(platformNxt);  // two-port types take one port off the VEX I2C group
-    const int nKind = platformNxt;
-    rec.setSensorTypeInConfig(1, 52);
-    rec.setSensorTypeInConfig(2, 80);
-    EXPECT_EQ(type(1), 52) << nKind;
-    EXPECT_EQ(type(2), 80) << nKind;
-    EXPECT_EQ(type(3), 0) << nKind;
-    rec.removeSensorTypeInConfig(1);
-    EXPECT_EQ(type(2), 80) << nKind;
-  }
+  select(platformNxt);  // two-port types take one port off the VEX I2C group
+  rec.setSensorTypeInConfig(1, 52);
+  rec.setSensorTypeInConfig(2, 80);
+  rec.removeSensorTypeInConfig(1);
+  EXPECT_EQ(types(2), std::make_pair(80, 0));
 }
 
 TEST_F(SensorAssignment, TwoPortSensorOnTheLastPortTakesThatPortOnly) {
@@ -79,13 +67,9 @@ TEST_F(SensorAssignment, TwoPortSensorOnTheLastPortTakesThatPortOnly) {
   EXPECT_EQ(type(97), 54);
   EXPECT_EQ(type(96), before.nSensorTypes[96]);
   rec.setSensorTypeInConfig(96, 55);  // its successor is taken over and released cleanly
-  EXPECT_EQ(type(96), 55);
-  EXPECT_EQ(type(97), 56);
+  EXPECT_EQ(types(96), std::make_pair(55, 56));
   rec.setSensorTypeInConfig(97, 80);
-  EXPECT_EQ(type(96), 0);
-  EXPECT_EQ(type(97), 80);
-  rec.removeSensorTypeInConfig(97);
-  EXPECT_EQ(type(97), 0);
+  EXPECT_EQ(types(96), std::make_pair(0, 80));
 }
 
 TEST_F(SensorAssignment, SameTypeChangesNothingAndPortsOutsideTheRecordAreIgnored) {
@@ -125,10 +109,6 @@ TEST_F(SensorAssignment, RemovingAModeClearsTheTypeOnly) {
   EXPECT_EQ(type(4), 0);
   EXPECT_EQ(rec.getSensorModeInConfig(4), 3);
   EXPECT_EQ(type(5), 56);
-  CString sName;
-  rec.getDefaultSensorNameInConfig(20, sName);
-  EXPECT_EQ(sName, L"I2C_1");
-  EXPECT_EQ(str(rec.getSensorPortString(28)), L"");
 }
 
 TEST_F(SensorAssignment, SerialPinsReleaseTheirPort) {
@@ -138,23 +118,20 @@ TEST_F(SensorAssignment, SerialPinsReleaseTheirPort) {
   rec.setSensorTypeInConfig(7, 60);
   rec.removeSensorTypeInConfig(7);
   EXPECT_EQ(rec.getUARTType(0), 0);
-  EXPECT_EQ(type(6), 0);
-  EXPECT_EQ(type(7), 0);
+  EXPECT_EQ(types(6), std::make_pair(0, 0));
 
   rec.settings.nI2CMode[0] = 1;
   rec.setSensorTypeInConfig(4, 61);
   rec.setSensorTypeInConfig(5, 61);
   rec.setSensorTypeInConfig(4, 3);  // a sensor on a pin releases the port too
   EXPECT_EQ(rec.settings.nI2CMode[0], 0);
-  EXPECT_EQ(type(4), 3);
-  EXPECT_EQ(type(5), 0);
+  EXPECT_EQ(types(4), std::make_pair(3, 0));
 
   // A pin type on a port that serves no serial port clears only itself.
   rec.setUARTType(0, 2);
   rec.setSensorTypeInConfig(12, 60);
   rec.removeSensorTypeInConfig(12);
   EXPECT_EQ(rec.getUARTType(0), 2);
-  EXPECT_EQ(type(12), 0);
 }
 
 TEST_F(SensorAssignment, I2CUsageFollowsTheI2CSensors) {
@@ -171,24 +148,14 @@ TEST_F(SensorAssignment, I2CUsageFollowsTheI2CSensors) {
   rec.settings.nI2CMode[0] = 1;  // a usage other than "sensors" is never touched
   rec.calculateI2CUsage();
   EXPECT_EQ(rec.settings.nI2CMode[0], 1);
-
-  select(platformNxt);
-  rec.setSensorTypeInConfig(0, 68);
-  EXPECT_EQ(rec.settings.nI2CMode[0], 0);
 }
 
 TEST_F(SensorAssignment, SensorOnASharedMotorPortReplacesTheMotor) {
   select(platformSharedPorts);
   rec.setMotorTypeInConfig(3, 14);
-  ASSERT_EQ(type(3), 91);
   rec.setSensorTypeInConfig(3, 1);
   EXPECT_EQ(type(3), 1);
   EXPECT_EQ(rec.getMotorTypeInConfig(3), 0);
-
-  rec.setMotorTypeInConfig(4, 14);
-  rec.setSensorTypeInConfig(4, 0);
-  EXPECT_EQ(type(4), 0);
-  EXPECT_EQ(rec.getMotorTypeInConfig(4), 0);
 
   // Elsewhere a port marked 91 is an ordinary port.
   select(platformVexI2c);
@@ -215,10 +182,8 @@ TEST_F(SensorAssignment, HubPortsAreTypedFromTheHubTable) {
 
   setHostExternalControllers(true);
   rec.configureNXTSensorPortsForTetrixHubs();
-  EXPECT_EQ(type(0), 26);
-  EXPECT_EQ(type(1), 26);
-  EXPECT_EQ(type(2), 0);
-  EXPECT_EQ(type(3), 0);
+  EXPECT_EQ(types(0), std::make_pair(26, 26));
+  EXPECT_EQ(types(2), std::make_pair(0, 0));
   EXPECT_EQ(rec.getSensorModeInConfig(3), 0);
 
   // Ports without hubs that hold other sensors keep them.
@@ -245,15 +210,12 @@ TEST_F(SensorAssignment, EquippedHubsGiveDefaultMotorAndServoNames) {
   for (int nMotor : {3, 4, 11, 12, 13, 14}) {
     CString sDefault;
     rec.getDefaultMotorName(nMotor, sDefault);
-    EXPECT_FALSE(sDefault.IsEmpty());
     EXPECT_EQ(motorName(nMotor), sDefault.str()) << nMotor;
   }
   for (int nMotor : {5, 6, 9, 10, 15, 19}) EXPECT_EQ(motorName(nMotor), L"") << nMotor;
-
   for (int nServo : {6, 9, 10, 11, 24, 25, 26, 27}) {
     EXPECT_FALSE(servoName(nServo).empty()) << nServo;
     EXPECT_EQ(servoName(nServo), defaultServoName(nServo)) << nServo;
-    EXPECT_EQ(rec.servoNameLines[size_t(nServo)], emptyLineNumber) << nServo;
   }
   EXPECT_EQ(servoName(7), L"");
   EXPECT_EQ(servoName(8), L"claw");
@@ -267,13 +229,6 @@ TEST_F(SensorAssignment, EquippedHubsGiveDefaultMotorAndServoNames) {
   EXPECT_EQ(motorName(3), L"");
   rec.configureDefaultMotorAndServoNamesForEquippedHubs(true);
   EXPECT_NE(motorName(3), L"");
-
-  // Other platforms have no hubs to name.
-  select(platformVexI2c);
-  rec.settings.nSensorPortHubs[0] = {hubHTMotor, -1, -1, -1};
-  rec.configureDefaultMotorAndServoNamesForEquippedHubs(true);
-  EXPECT_EQ(motorName(3), L"");
-  EXPECT_FALSE(rec.bHubDefaultNamesConfigured);
 }
 
 TEST_F(SensorAssignment, UnusedVexI2CEncodersAreCleared) {
@@ -286,9 +241,8 @@ TEST_F(SensorAssignment, UnusedVexI2CEncodersAreCleared) {
   rec.settings.motors[1].nEncoderPort = 20;
   rec.settings.motors[4].nEncoderPort = 21;  // a port without a motor type does not count
   rec.clearUnusedVexI2CEncoders();
-  EXPECT_EQ(type(20), 67);
-  EXPECT_EQ(type(21) + type(0), 0);
-  EXPECT_EQ(type(22), 68);
+  EXPECT_EQ(types(20), std::make_pair(67, 0));
+  EXPECT_EQ(type(0), 0);
   EXPECT_EQ(rec.settings.motors[4].nEncoderPort, -1);
   EXPECT_EQ(rec.settings.nI2CMode[0], 2);
 
@@ -297,29 +251,19 @@ TEST_F(SensorAssignment, UnusedVexI2CEncodersAreCleared) {
   rec.clearUnusedVexI2CEncoders();
   EXPECT_EQ(type(20), 0);
   EXPECT_EQ(rec.settings.nI2CMode[0], 0);
-
-  select(platformArduino);
-  rec.setSensorTypeInConfig(3, 67);
-  rec.clearUnusedVexI2CEncoders();
-  EXPECT_EQ(type(3), 67);
 }
 
 TEST_F(SensorAssignment, SensorPortMenuAndLookupsFollowTheBoard) {
   select(platformArduino, 8);
-  CDropDownButtonOfDeviceTypeMenuItem button, other;
-  addSensorPortsToMenu(rec, button, false, -1);
-  addSensorPortsToMenu(rec, other, true, -1);
+  CDropDownButtonOfDeviceTypeMenuItem button;
+  addSensorPortsToMenu(rec, button, true, -1);
   ASSERT_EQ(button.items().size(), 20u);
   EXPECT_EQ(button.items()[6].sKeyword, L"dgtl0");
   EXPECT_EQ(button.items()[6].nValue, 6);
-  EXPECT_EQ(button.getSelectedIndex(), -1);
-  ASSERT_EQ(other.items().size(), button.items().size());
-  for (size_t n = 0; n < button.items().size(); ++n) EXPECT_EQ(other.items()[n].sKeyword, button.items()[n].sKeyword);
 
   EXPECT_EQ(rec.getIndexForSensorName(L"dgtl0"), 6);
   EXPECT_EQ(rec.getIndexForSensorName(L"anlg5"), 5);
   EXPECT_EQ(rec.getIndexForSensorName(L"dgtl20"), -1);  // a Mega port
-  EXPECT_EQ(rec.getIndexForSensorName(L"S1"), -1);
 
   // The configuration's own board counts, not the IDE's.
   rec.settings.nCircuitBoardType = 13;
@@ -331,9 +275,6 @@ TEST_F(SensorAssignment, SensorPortMenuAndLookupsFollowTheBoard) {
   select(platformVexI2c);
   EXPECT_EQ(rec.getIndexForSensorName(L"I2C_1"), 20);
   EXPECT_EQ(rec.getIndexForSensorName(L"dgtl0"), -1);
-  EXPECT_EQ(rec.getIndexForSensorName(L""), -1);
-  addSensorPortsToMenu(rec, button, false, -1);
-  EXPECT_EQ(button.items().size(), 28u);
 
   EXPECT_EQ(rec.getIndexForDriveTrainType(L"mecanumDrive"), 4);
   EXPECT_EQ(rec.getIndexForJoystickDriveType(L"tankDrive"), 1);

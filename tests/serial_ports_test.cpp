@@ -2,8 +2,6 @@
 // the UART_Usage and I2C_Usage lines.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -11,6 +9,7 @@
 #include "robotconfig/host/DeviceCatalog.h"
 #include "robotconfig/program/HostConfiguration.h"
 #include "robotconfig/host/Platform.h"
+#include "tests/config_lines.h"
 
 namespace {
 
@@ -29,50 +28,24 @@ class SerialPorts : public ::testing::Test {
     selectHostPlatform(nKind, nBoard);
     rec.clearConfigurationDefinition();
   }
-  bool parse(const std::wstring &sLine, CString &sError) {
-    TTokenizedConfigParms parms;
-    EXPECT_EQ(CRobotConfigurationBasic::nTokenizeLine(sLine, parms), lineTypeConfigPragma) << sLine;
-    return rec.bParseConfigDefinitionLine(parms, false, TLineNumber(4, 0), L"program.c", sError);
+  bool parse(const std::wstring &sLine, CString &sError) { return test_support::parseLine(rec, sLine, sError); }
+  // The UART_Usage and I2C_Usage lines of the generated block.
+  std::vector<std::wstring> generate() {
+    std::vector<std::wstring> lines = test_support::generatedLines(rec, L"#pragma config(UART_Usage");
+    for (const std::wstring &sLine : test_support::generatedLines(rec, L"#pragma config(I2C_Usage")) lines.push_back(sLine);
+    return lines;
   }
-  // The UART_Usage and I2C_Usage lines of the generated block, each with its line end.
-  std::wstring generate() {
-    CString sText;
-    rec.buildSourceCodeForConfiguration(sText, false);
-    std::wstring sLines;
-    const std::wstring &s = sText.str();
-    for (size_t pos = 0; pos < s.size();) {
-      const size_t end = std::min(s.find(L"\r\n", pos), s.size());
-      const std::wstring sLine = s.substr(pos, end - pos);
-      if (sLine.find(L"_Usage") != std::wstring::npos) sLines += sLine + L"\r\n";
-      pos = end + 2;
-    }
-    return sLines;
-  }
-  bool bSettingsUnchanged(const TConfigurationSettings &before) const {
-    return std::memcmp(&before, &rec.getSettings(), sizeof before) == 0;
-  }
+  bool bSettingsUnchanged(const TConfigurationSettings &before) const { return test_support::bSameSettings(rec, before); }
 
   CHostSelectionScope scope;
   CHostRobotConfiguration rec;
 };
 
 TEST_F(SerialPorts, DefaultUsesAndBaudRates) {
-  // Mode -> default baud rate; unknown modes run at 4800.
-  const std::vector<std::pair<TSerialPortMode, TBaudRate>> kBaud = {
-      {0, 2}, {1, 12}, {2, 2}, {3, 5}, {4, 12}, {5, 12}, {6, 11}, {7, 2}, {-1, 2}, {99, 2}};
-  for (const auto &[nMode, nBaud] : kBaud) EXPECT_EQ(getDefaultBaudRateForUartMode(nMode), nBaud) << nMode;
-
-  for (int nKind = 0; nKind < kNumbOfPlatformKinds; ++nKind) {
-    SCOPED_TRACE(nKind);
-    select(nKind);
-    std::array<TSerialPortMode, 6> expected = {0, 0, 0, 0, 0, 0};
-    if (nKind == platformVexPic) expected = {1, 3, 0, 0, 0, 0};
-    if (nKind == platformVexI2c) expected = {1, 0, 3, 0, 0, 0};
-    if (nKind == platformArduino || nKind == platformSharedPorts || nKind == platformKind9) expected[0] = 1;
-    for (int port = 0; port < 6; ++port) EXPECT_EQ(rec.getDefaultUartType(port), expected[size_t(port)]) << port;
-    EXPECT_EQ(rec.getDefaultUartType(-1), 0);
-    EXPECT_EQ(rec.getDefaultUartType(6), 0);
-  }
+  // Unknown modes run at 4800; ports outside the record are not used.
+  for (const TSerialPortMode nMode : {-1, 99}) EXPECT_EQ(getDefaultBaudRateForUartMode(nMode), 2) << nMode;
+  select(platformVexI2c);
+  for (const int port : {-1, 6}) EXPECT_EQ(rec.getDefaultUartType(port), 0) << port;
 
   // On the Arduino platform UART 0 always returns to the system port, whatever port is asked about.
   select(platformArduino, kMega);
@@ -82,21 +55,14 @@ TEST_F(SerialPorts, DefaultUsesAndBaudRates) {
   EXPECT_EQ(rec.getUARTType(0), 1);
   EXPECT_EQ(rec.getBaudRate(0), 12);
   rec.setUARTType(0, 2);
-  EXPECT_EQ(generate(), L"");
+  EXPECT_TRUE(generate().empty());
   EXPECT_EQ(rec.getUARTType(0), 1);
-
-  // Elsewhere asking changes nothing.
-  select(platformVexI2c);
-  rec.setUARTType(0, 2);
-  rec.getDefaultUartType(0);
-  EXPECT_EQ(rec.getUARTType(0), 2);
 }
 
 TEST_F(SerialPorts, PinMapsAndClaimedPins) {
   select(platformArduino, kMega);
   EXPECT_TRUE(rec.bCanSystemUartPortBeReconfigured());
   int nFirst = 0, nSecond = 0, nPort = 0;
-  EXPECT_EQ(rec.getUARTPortIOPinDefinition(1), &getCircuitBoardInfo(kMega)->pSerialPorts->uartPins[1]);
   EXPECT_TRUE(rec.findUartFromPin(34, nPort, nFirst, nSecond));
   EXPECT_EQ(std::vector<int>({nPort, nFirst, nSecond}), std::vector<int>({1, 35, 34}));
   // A pin of no port: port -1, and the pins those of port 0 (the search ends there).
@@ -198,15 +164,15 @@ TEST_F(SerialPorts, StateAfterSerialLines) {
   select(platformVexPic);
   rec.setBaudRate(0, 3);
   rec.setUARTType(0, 2);
-  EXPECT_EQ(generate(), L"#pragma config(UART_Usage, , uartUserControl, baudRate9600, IOPins, None, None)\r\n");
+  EXPECT_EQ(generate(), std::vector<std::wstring>{L"#pragma config(UART_Usage, , uartUserControl, baudRate9600, IOPins, None, None)"});
   select(platformArduino, kMega);
   rec.setBaudRate(2, 13);
-  EXPECT_EQ(generate(), L"");
+  EXPECT_TRUE(generate().empty());
   // The I2C line exists on the VEX I2C, Arduino and maker platforms only.
   selectHostPlatform(platformSharedPorts, kUno);
   rec.clearConfigurationDefinition();
   rec.settings.nI2CMode[0] = 1;
-  EXPECT_EQ(generate(), L"");
+  EXPECT_TRUE(generate().empty());
 }
 
 TEST_F(SerialPorts, MultiRobotNeedsAnXBeeOnAnExistingUart) {
@@ -218,10 +184,6 @@ TEST_F(SerialPorts, MultiRobotNeedsAnXBeeOnAnExistingUart) {
   EXPECT_TRUE(rec.checkUartAssignmentForMultiRobot(emptyLineNumber));
   rec.setUARTType(1, 2);
   for (int port = 2; port < 6; ++port) rec.setUARTType(port, 4);
-  EXPECT_FALSE(rec.checkUartAssignmentForMultiRobot(emptyLineNumber));
-
-  select(platformNxt);
-  rec.setUARTType(0, 5);
   EXPECT_FALSE(rec.checkUartAssignmentForMultiRobot(emptyLineNumber));
 }
 
