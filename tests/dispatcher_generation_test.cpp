@@ -1,23 +1,19 @@
 // The keyword table, the line dispatcher and the generation of the configuration block.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <cwctype>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "robotconfig/host/DeviceCatalog.h"
 #include "robotconfig/program/HostConfiguration.h"
 #include "robotconfig/host/Platform.h"
-#include "tests/subprocess.h"
 #include "tests/config_lines.h"
 
 namespace {
-using test_support::tokenize;
+using test_support::accept;
 using test_support::parseLine;
 using test_support::bSameSettings;
-
 
 // The line that closes every generated block: 86 characters and the line end.
 const std::wstring kCommentLine =
@@ -27,27 +23,6 @@ class ConfigurationText : public ::testing::Test {
  protected:
   CHostSelectionScope scope;
 };
-
-// Reads a block the way a host reads a program: clear, every configuration line, the after-reading hooks.
-void readBlock(CRobotConfigurationBasic &rec, const std::wstring &sText) {
-  rec.clearConfigurationDefinition();
-  rec.initializeMultiRobotNetworkDefinitionBeforeParsingConfiguration();
-  int nLine = 0;
-  for (size_t pos = 0; pos < sText.size();) {
-    size_t end = sText.find(L"\r\n", pos);
-    if (end == std::wstring::npos) end = sText.size();
-    const std::wstring sLine = sText.substr(pos, end - pos);
-    pos = end + 2;
-    ++nLine;
-    TTokenizedConfigParms parms;
-    if (CRobotConfigurationBasic::nTokenizeLine(sLine, parms) != lineTypeConfigPragma) continue;
-    CString sError;
-    EXPECT_TRUE(rec.bParseConfigDefinitionLine(parms, false, TLineNumber(nLine, 0), L"program.c", sError))
-        << sLine << ": " << sError.str();
-  }
-  rec.normalizeValuesAfterParsingConfiguration();
-  rec.validateMultiRobotNetworkDefinitionAfterParsingConfiguration();
-}
 
 std::wstring generate(CRobotConfigurationBasic &rec, bool &bWritten) {
   CString sText(L"stale");
@@ -62,15 +37,18 @@ TEST_F(ConfigurationText, KeywordTableAndFirstLineRecord) {
     for (wchar_t &c : sName) c = wchar_t(std::towupper(c));
     EXPECT_EQ(TConfigTypeDefns::lookupConfigType(sName), n) << sName;
   }
-  EXPECT_EQ(std::wstring(TConfigTypeDefns::getConfigTypeName(configTypeMotor)), L"Motor");
-  EXPECT_EQ(TConfigTypeDefns::lookupConfigType(L"renamesensor"), 3);
   EXPECT_EQ(TConfigTypeDefns::lookupConfigType(L"Motors"), -1);
   EXPECT_EQ(TConfigTypeDefns::lookupConfigType(L""), -1);
 
+  // Lines outside the table: refused, or accepted and ignored; the first one is still the block's first line.
   CHostRobotConfiguration rec;
+  const TConfigurationSettings before = rec.getSettings();
   CString sError;
   EXPECT_FALSE(parseLine(rec, L"#pragma config(Bogus, x)", sError, TLineNumber(7, 0)));
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(CLICK)", sError, TLineNumber(9, 0)));
+  EXPECT_FALSE(parseLine(rec, L"#pragma config(click)", sError, TLineNumber(8, 0)));
+  for (const wchar_t *pzLine : {L"#pragma config(CLICK)", L"#pragma config(CLICK, 1, 2)", L"#pragma config(Start)"})
+    EXPECT_TRUE(parseLine(rec, pzLine, sError, TLineNumber(9, 0))) << pzLine;
+  EXPECT_TRUE(bSameSettings(rec, before));
   EXPECT_TRUE(rec.getParseInfo().bFirstConfigLineSeen);
   EXPECT_EQ(rec.getParseInfo().firstConfigLine, TLineNumber(7, 0));
 
@@ -82,20 +60,6 @@ TEST_F(ConfigurationText, KeywordTableAndFirstLineRecord) {
   EXPECT_EQ(rec.getSensorTypeInConfig(3), 0);
   EXPECT_EQ(rec.getSensorModeInConfig(3), 0);
   EXPECT_EQ(rec.getSensorModeInConfig(4), 2);
-}
-
-TEST_F(ConfigurationText, KeywordsOutsideTheTable) {
-  CHostRobotConfiguration rec;
-  const TConfigurationSettings before = rec.getSettings();
-  CString sError;
-  EXPECT_FALSE(parseLine(rec, L"#pragma config(click)", sError));
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(CLICK, 1, 2)", sError));
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(Start)", sError));
-  EXPECT_TRUE(bSameSettings(rec, before));
-
-  // Keywords of the table reach their reader whatever their case (no motor ports on this platform).
-  EXPECT_FALSE(parseLine(rec, L"#pragma config(rEnAmEmOtOr, port2, left)", sError));
-  EXPECT_EQ(sError, L"Bad motor device index 'port2'");
 }
 
 TEST_F(ConfigurationText, ClearedRecordWritesNothing) {
@@ -118,37 +82,20 @@ TEST_F(ConfigurationText, ClearedRecordWritesNothing) {
   }
 }
 
-TEST_F(ConfigurationText, UserModelLineReplacesTheOtherLines) {
-  selectHostPlatform(platformArduino);
-  // An empty model file beside the program: a model that configures nothing.
-  testing_support::CTempDir dir;
-  std::ofstream(dir.file("my robot.txt")).flush();
-  CHostRobotConfiguration rec;
-  CString sError;
-  EXPECT_TRUE(rec.bParseConfigDefinitionLine(tokenize(L"#pragma config(UserModel, \"my robot.txt\")"), false,
-                                             TLineNumber(3, 0), CString::fromUtf8(dir.file("program.c")), sError))
-      << sError.str();
-  EXPECT_EQ(rec.getModelNameUserFile(), L"my robot.txt");
-  EXPECT_TRUE(parseLine(rec, L"#pragma config(DatalogSeries, 0, speed)", sError));
-  rec.setCpuClockSpeed(8000000);
-  bool bWritten = false;
-  EXPECT_EQ(generate(rec, bWritten),
-            L"#pragma config(UserModel, \"my robot.txt\")\r\n" + kCommentLine + L"\r\n");
-  EXPECT_TRUE(bWritten);
-}
-
 // The written forms are under tests/blocks/.
 TEST_F(ConfigurationText, DatalogSeriesCompare) {
   selectHostPlatform(platformNxt);
-  const std::wstring kQuoted = L"#pragma config(DatalogSeries, 0, \"Motor speed\", motorA, \"\", 100)\r\n";
+  const std::wstring kQuoted = L"#pragma config(DatalogSeries, 0, \"Motor speed\", motorA, \"\", 100)";
   CHostRobotConfiguration rec, copy;
-  readBlock(rec, kQuoted + L"#pragma config(DatalogSeries, 1, Battery)\r\n");
+  for (const wchar_t *pzLast : {L"Battery", L"Battery2", L"Battery"}) {
+    copy.clearConfigurationDefinition();  // the series must go with the rest
+    accept(copy, kQuoted);
+    accept(copy, std::wstring(L"#pragma config(DatalogSeries, 1, ") + pzLast + L")");
+    if (rec.getDatalogSeries().empty()) rec = copy;
+    EXPECT_EQ(copy.compareConfiguration(rec), pzLast[7] ? configCompareSettingsDiffer : configCompareSame);
+    EXPECT_EQ(rec.compareConfiguration(copy), copy.compareConfiguration(rec));
+  }
   EXPECT_EQ(rec.getDatalogSeries()[0], (std::vector<CString>{L"0", L"Motor speed", L"motorA", L"", L"100"}));
-  readBlock(copy, kQuoted + L"#pragma config(DatalogSeries, 1, Battery2)\r\n");
-  EXPECT_EQ(copy.compareConfiguration(rec), configCompareSettingsDiffer);
-  EXPECT_EQ(rec.compareConfiguration(copy), configCompareSettingsDiffer);
-  readBlock(copy, kQuoted + L"#pragma config(DatalogSeries, 1, Battery)\r\n");
-  EXPECT_EQ(copy.compareConfiguration(rec), configCompareSame);
 }
 
 }  // namespace

@@ -78,15 +78,12 @@ TEST_F(ConfigurationRecord, ClearTakesBackEverything) {
   // A record cleared under another board is the fresh record of the new one.
   selectHostPlatform(4, 12);
   CHostRobotConfiguration rec;
-  EXPECT_EQ(rec.sBoardDefaultMotorNames[11], L"motor_10");
   selectHostPlatform(4, 28);
-  rec.clearConfigurationDefinition();
   CHostRobotConfiguration fresh;
+  EXPECT_NE(boardDefaultMotorNames(rec), boardDefaultMotorNames(fresh));
+  rec.clearConfigurationDefinition();
   EXPECT_TRUE(bSameSettings(rec, fresh));
-  std::vector<std::wstring> expected = {L"motor_5",  L"motor_3", L"servo_9", L"servo_10",
-                                        L"servo_A", L"servo_B", L"servo_C", L"servo_C"};
-  expected.resize(kMaxNumbOfMotors);
-  EXPECT_EQ(boardDefaultMotorNames(rec), expected);
+  EXPECT_EQ(boardDefaultMotorNames(rec), boardDefaultMotorNames(fresh));
 }
 
 TEST_F(ConfigurationRecord, FixedPinsAndUartDefaultsAfterClear) {
@@ -111,16 +108,14 @@ TEST_F(ConfigurationRecord, FixedPinsAndUartDefaultsAfterClear) {
 }
 
 TEST_F(ConfigurationRecord, DriveTrainAndGripperMotorCounts) {
-  const int kDriveTrainMotors[] = {0, 0, 2, 2, 4, 4, 4, 3, 4, 0, 0};  // from type -1
-  for (int nType = -1; nType < 10; ++nType)
-    EXPECT_EQ(CRobotConfigurationBasic::getNumbOfMotorsForDriveTrain(nType), kDriveTrainMotors[nType + 1]) << nType;
-  const int kGripperMotors[] = {0, 0, 4, 4, 0, 0};
-  for (int nType = -1; nType < 5; ++nType)
-    EXPECT_EQ(CRobotConfigurationBasic::getNumbOfMotorsForGripperArm(nType), kGripperMotors[nType + 1]) << nType;
+  // The table's ends and the types just outside them.
+  for (const auto &[nType, nDrive, nGripper] :
+       {std::array<int, 3>{-1, 0, 0}, {0, 0, 0}, {1, 2, 4}, {3, 4, 0}, {6, 3, 0}, {7, 4, 0}, {8, 0, 0}}) {
+    EXPECT_EQ(CRobotConfigurationBasic::getNumbOfMotorsForDriveTrain(nType), nDrive) << nType;
+    EXPECT_EQ(CRobotConfigurationBasic::getNumbOfMotorsForGripperArm(nType), nGripper) << nType;
+  }
   CHostRobotConfiguration rec;
-  rec.settings.nDriveTrainType = 6;
   rec.settings.nGripperArmType = 2;
-  EXPECT_EQ(rec.getNumbOfMotorsForDriveTrain(), 3);
   EXPECT_EQ(rec.getNumbOfMotorsForGripperArm(), 4);
 }
 

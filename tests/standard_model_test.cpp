@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <algorithm>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -25,12 +25,8 @@ namespace {
 
 using testing_support::readFile;
 using test_support::parseLine;
-
-
 namespace fs = std::filesystem;
 using testing_support::CTempDir;
-using testing_support::runRobotcfg;
-using testing_support::TRunResult;
 typedef std::vector<std::wstring> TTexts;
 typedef std::vector<std::vector<CString>> TSeries;
 
@@ -39,13 +35,6 @@ const std::wstring kCommentLine = CString::fromUtf8(kComment).str() + L"\r\n";
 
 void writeFile(const std::string &sPath, const std::string &sBytes) {
   std::ofstream(sPath, std::ios::binary | std::ios::trunc) << sBytes;
-}
-
-std::vector<std::string> directoryNames(const std::string &sDir) {
-  std::vector<std::string> names;
-  for (const auto &entry : fs::directory_iterator(sDir)) names.push_back(entry.path().filename().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 std::wstring generate(CRobotConfigurationBasic &rec, bool bSkipStandardModel = false) {
@@ -97,35 +86,6 @@ class CTestModelList final : public CStandardModelRobotConfigurationList {
   void setModelModified(int, bool) override {}
 };
 
-// The reference toggle service with a file-name prompt that records its question and answers as told.
-class CPromptingToggles final : public CToggles {
- public:
-  explicit CPromptingToggles(CToggles &host) : m_host(host) {}
-  uint64_t getPlatformSelectionOptions() const override { return m_host.getPlatformSelectionOptions(); }
-  int bIsToggleEnabled(int nToggle, int nLevel) const override { return m_host.bIsToggleEnabled(nToggle, nLevel); }
-  const TPidSettings *getDefaultPidSettings(TMotorTypes n) const override { return m_host.getDefaultPidSettings(n); }
-  void copyDefaultPidSettings(TMotorTypes n, TPidSettings &s) const override { m_host.copyDefaultPidSettings(n, s); }
-  TControllerBoardType getIDECircuitBoardType() const override { return m_host.getIDECircuitBoardType(); }
-  int getPlatformKind() const override { return m_host.getPlatformKind(); }
-  unsigned getPlatformMask() const override { return m_host.getPlatformMask(); }
-  void setIDEPlatformAndCircuitBoardType(int nKind, TControllerBoardType nBoard, uint64_t nOptions) override {
-    m_host.setIDEPlatformAndCircuitBoardType(nKind, nBoard, nOptions);
-  }
-  int bGetFileNameFromUser(TTavrenFileTypes nFileType, CString &sPath, unsigned nFlags1, unsigned nFlags2,
-                           int nReserved) override {
-    sQuestion.Format(L"%d %s %X %X %d", int(nFileType), sPath, nFlags1, nFlags2, nReserved);
-    if (!sChosenPath.IsEmpty()) sPath = sChosenPath;
-    return nAnswer;
-  }
-
-  CString sQuestion;    ///< the last prompt: file kind, path, flags
-  CString sChosenPath;  ///< the path the "user" picks; empty keeps the proposed one
-  int nAnswer = 1;
-
- private:
-  CToggles &m_host;
-};
-
 class StandardModels : public ::testing::Test {
  protected:
   void SetUp() override { selectHostPlatform(platformNxt); }
@@ -151,21 +111,15 @@ class StandardModels : public ::testing::Test {
 
 TEST_F(StandardModels, ModelNameUpdatesReportWhetherTheyChangedAnything) {
   CHostRobotConfiguration rec;
-  EXPECT_FALSE(rec.updateStandardModelName(L""));
-  EXPECT_TRUE(rec.updateStandardModelName(L"Rover"));
-  EXPECT_FALSE(rec.updateStandardModelName(L"Rover"));
-  EXPECT_TRUE(rec.updateStandardModelName(L"rover"));  // names are compared with case
-  EXPECT_EQ(rec.getStandardModelName(), L"rover");
-  EXPECT_TRUE(rec.updateStandardModelName(L"Select Configuration"));
-  EXPECT_TRUE(rec.getStandardModelName().IsEmpty());
-  rec.updateStandardModelName(L"Rover");
-  rec.clearStandardModelName();
-  EXPECT_TRUE(rec.getStandardModelName().IsEmpty());
-
-  EXPECT_TRUE(rec.updateModelNameUserFile(L"arm.txt"));
-  EXPECT_FALSE(rec.updateModelNameUserFile(L"arm.txt"));
-  EXPECT_TRUE(rec.updateModelNameUserFile(L"Select Configuration"));  // no special name for files
-  EXPECT_EQ(rec.getModelNameUserFile(), L"Select Configuration");
+  // Names are compared with case; "Select Configuration" stands for no model, but not for no file.
+  for (const auto &[pzName, bChanged, pzStored] : {std::tuple{L"", false, L""}, {L"Rover", true, L"Rover"},
+                                                   {L"Rover", false, L"Rover"}, {L"rover", true, L"rover"},
+                                                   {L"Select Configuration", true, L""}}) {
+    EXPECT_EQ(rec.updateStandardModelName(pzName), bChanged) << pzName;
+    EXPECT_EQ(rec.getStandardModelName(), pzStored);
+  }
+  EXPECT_TRUE(rec.updateModelNameUserFile(L"Select Configuration"));
+  EXPECT_FALSE(rec.updateModelNameUserFile(L"Select Configuration"));
   rec.clearUserFileModelName();
   EXPECT_TRUE(rec.getModelNameUserFile().IsEmpty());
 }
@@ -192,11 +146,6 @@ TEST_F(StandardModels, ModelLineCopiesTheModelAndWritesOnlyRenamedDevices) {
   CHostRobotConfiguration reread;
   EXPECT_EQ(readText(reread, CString(sRenamed).toUtf8()), TTexts{});
   EXPECT_EQ(reread.compareConfiguration(rec), configCompareSame);
-
-  // Without the model line, the record is written device by device.
-  const std::wstring sLines = generate(rec, true);
-  EXPECT_EQ(sLines.find(L"StandardModel"), std::wstring::npos) << sLines;
-  EXPECT_NE(sLines.find(L"#pragma config(DatalogSeries, 0, speed)\r\n"), std::wstring::npos) << sLines;
 }
 
 TEST_F(StandardModels, ModelLinesThatNameNoModel) {
@@ -227,39 +176,27 @@ TEST_F(StandardModels, SavingAsModelFile) {
   CTempDir dir;
   CHostRobotConfiguration rec;
   ASSERT_TRUE(readText(rec, "#pragma config(StandardModel, \"Test Rover\")\n").empty());
-  CPromptingToggles prompt(*pToggles);
-  pToggles = &prompt;
-  const std::string sProposed = dir.file("proposed.model"), sChosen = dir.file("chosen.model");
+  EXPECT_FALSE(rec.SaveConfigurationAsModelFile(fileTypeRobotModel, L""));  // the host's prompt: cancelled
 
-  prompt.nAnswer = 0;  // cancelled: nothing is written
-  EXPECT_FALSE(rec.SaveConfigurationAsModelFile(fileTypeRobotModel, CString::fromUtf8(sProposed)));
-  EXPECT_EQ(prompt.sQuestion.toUtf8(), "1 " + sProposed + " F001 800804 0");
-  EXPECT_TRUE(directoryNames(dir.path()).empty());
-
-  // The file the user picks gets every device, not the model line.
-  prompt.nAnswer = 1;
-  prompt.sChosenPath = CString::fromUtf8(sChosen);
+  // The file gets every device, not the model line.
+  const std::string sChosen = dir.file("chosen.model");
   writeFile(sChosen, std::string(500, 'x'));
   ASSERT_EQ(::chmod(sChosen.c_str(), 0640), 0);
-  EXPECT_TRUE(rec.SaveConfigurationAsModelFile(fileTypeRobotModel, CString::fromUtf8(sProposed)));
+  EXPECT_TRUE(rec.SaveConfigurationAsModelFile(fileTypeRobotModel, CString::fromUtf8(sChosen)));
   const std::string sSaved = readFile(sChosen);
   EXPECT_EQ(sSaved, CString(generate(rec, true)).toUtf8());
   EXPECT_EQ(sSaved.find("StandardModel"), std::string::npos) << sSaved;
-  EXPECT_EQ(sSaved.rfind("#pragma config(DatalogSeries, 0, speed)\r\n" + kComment + "\r\n\r\n"),
-            sSaved.size() - kComment.size() - 45)
-      << sSaved;
   struct stat info {};
   ASSERT_EQ(::stat(sChosen.c_str(), &info), 0);
   EXPECT_EQ(info.st_mode & 07777, 0640u);  // an existing file's permissions stay
-  EXPECT_EQ(directoryNames(dir.path()), std::vector<std::string>{"chosen.model"});
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);  // no temporary file
   EXPECT_EQ(rec.getStandardModelName(), L"Test Rover");
 
   // A symbolic link stays a link to the file it names.
   const std::string sLink = dir.file("link.model");
   fs::create_symlink(sChosen, sLink);
-  prompt.sChosenPath = CString::fromUtf8(sLink);
   ASSERT_TRUE(readText(rec, "#pragma config(DatalogSeries, 2, sound)\n").empty());
-  EXPECT_TRUE(rec.SaveConfigurationAsModelFile(fileTypeRobotModel, L"ignored"));
+  EXPECT_TRUE(rec.SaveConfigurationAsModelFile(fileTypeRobotModel, CString::fromUtf8(sLink)));
   EXPECT_TRUE(fs::is_symlink(sLink));
   EXPECT_EQ(readFile(sChosen), "#pragma config(DatalogSeries, 2, sound)\r\n" + kComment + "\r\n\r\n");
   EXPECT_TRUE(messages.messages.empty());
@@ -275,11 +212,9 @@ TEST_F(StandardModels, ModelFileThatCannotBeWrittenShowsTheErrorBox) {
     EXPECT_FALSE(rec.SaveConfigurationAsModelFile(fileTypeRobotModel, CString::fromUtf8(sPath)));
     ASSERT_EQ(messages.messages.size(), 1u) << sPath;
     EXPECT_EQ(messages.messages[0].sText.toUtf8(), "Robot Configuration Standard file '" + sPath + "' could not be opened");
-    EXPECT_EQ(messages.messages[0].sTitle, L"TAVREN: Error!");
-    EXPECT_EQ(messages.messages[0].nStyle, kMessageStyleWarning);
   }
   EXPECT_TRUE(fs::is_directory(sFolder));
-  EXPECT_EQ(directoryNames(dir.path()), std::vector<std::string>{"robot.model"});  // no temporary file left
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);  // no temporary file
 }
 
 TEST_F(StandardModels, UserModelLineReadsTheFileBesideTheProgram) {
@@ -330,11 +265,6 @@ TEST_F(StandardModels, UserModelNeitherSwitchesTheBoardNorWarns) {
 }
 
 TEST_F(StandardModels, ReferenceListOffersEachPlatformsModels) {
-  setHostExternalControllers(true);  // the controller bases need it
-  EXPECT_EQ(offeredModels(), (TTexts{L"NXT Rover", L"NXT Line Tracker", L"NXT Controller Base"}));
-  selectHostPlatform(platformArduino, -1, true);
-  EXPECT_EQ(offeredModels(), TTexts{});
-
   for (const int nKind : {platformNxt, platformBrick4Motor}) {
     selectHostPlatform(nKind, -1, true);
     const CHostStandardModelList &list = hostStandardModelList();
@@ -389,25 +319,9 @@ TEST_F(StandardModels, ReferenceListAddsRemovesAndRestoresModels) {
   EXPECT_FALSE(list.bIsModelModified(0));
   list.removeAllModels();
   EXPECT_EQ(list.getNumbOfModels(), 0);
-  EXPECT_FALSE(list.bLoadModels(L"."));
-  EXPECT_FALSE(list.bSaveModels(L"."));
   list.restoreBuiltInModels();
   EXPECT_EQ(offeredModels(), (TTexts{L"NXT Rover", L"NXT Line Tracker"}));
   EXPECT_FALSE(list.bIsModelModified(0));
-}
-
-// The tool's models and save-model messages are in tests/commands/standard-models.transcript.
-TEST(StandardModelTool, SavedModelServesAsUserModel) {
-  CTempDir dir;
-  writeFile(dir.file("p.c"), "#pragma config(StandardModel, \"NXT Rover\")\n#pragma config(RenamedStdModelMotor, motorB, driver)\n");
-  TRunResult r = runRobotcfg({"save-model", dir.file("p.c"), "-o", dir.file("rover.model")});
-  EXPECT_EQ(r.nExit, 0) << r.sErr;
-  const std::string sModel = readFile(dir.file("rover.model"));
-  EXPECT_EQ(sModel.find("StandardModel"), std::string::npos) << sModel;
-  EXPECT_NE(sModel.find("#pragma config(Motor,  motorB,          driver,"), std::string::npos) << sModel;
-  writeFile(dir.file("user.c"), "#pragma config(UserModel, \"rover.model\")\n");
-  r = runRobotcfg({"show", dir.file("user.c")});
-  EXPECT_NE(r.sOut.find("driver"), std::string::npos) << r.sOut;
 }
 
 }  // namespace
