@@ -39,7 +39,8 @@ void writeFile(const std::string &sPath, const std::string &sBytes) {
 
 std::wstring generate(CRobotConfigurationBasic &rec, bool bSkipStandardModel = false) {
   CString sText;
-  rec.buildSourceCodeForConfiguration(sText, bSkipStandardModel);
+  const bool bWritten = rec.buildSourceCodeForConfiguration(sText, bSkipStandardModel);
+  EXPECT_EQ(bWritten, !sText.IsEmpty());  // a block is written exactly when it has lines
   return sText.str();
 }
 
