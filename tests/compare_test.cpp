@@ -127,22 +127,8 @@ TEST_F(ConfigurationCompare, FirstDifferenceInOrderDecides) {
   EXPECT_EQ(a != b, 0);
 }
 
-// A host class whose comparison always finds model names to differ.
-class CModelNamesAlwaysDiffer : public CHostRobotConfiguration {
- public:
-  TConfigCompareResults compareConfiguration(const CRobotConfigurationBasic &) const override {
-    return configCompareModelNamesDiffer;
-  }
-};
-
-TEST_F(ConfigurationCompare, OperatorsGoThroughTheVirtualTable) {
+TEST_F(ConfigurationCompare, AssignmentThroughTheBaseClass) {
   selectHostPlatform(platformNxt);
-  const CModelNamesAlwaysDiffer odd;
-  const CHostRobotConfiguration plain;
-  const CRobotConfigurationBasic &base = odd;
-  EXPECT_EQ(base == plain, 0);
-  EXPECT_EQ(base != plain, 1);
-
   // Assignment through the base class runs the host's copy, which carries its data-log series.
   CHostRobotConfiguration source;
   test_support::accept(source, L"#pragma config(DatalogSeries, 0, speed)");

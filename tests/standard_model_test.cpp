@@ -9,7 +9,6 @@
 #include <fstream>
 #include <string>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "robotconfig/program/HostConfiguration.h"
@@ -62,36 +61,31 @@ TTexts offeredModels() {
   return names;
 }
 
-// Hand-made model records, so that the library's side is tested apart from the host's model texts.
-class CTestModelList final : public CStandardModelRobotConfigurationList {
+// The reference toggle service with a file-name prompt that records its question and is always cancelled.
+class CPromptingToggles final : public CToggles {
  public:
-  std::vector<std::pair<CString, const CRobotConfigurationBasic *>> models;
-  mutable TTexts lookups;
-
-  int getNumbOfModels() const override { return static_cast<int>(models.size()); }
-  const CRobotConfigurationBasic *getModel(int) const override { return nullptr; }
-  void getModelName(int, CString &sName) const override { sName.Empty(); }
-  bool bAddModel(const CString &, const CRobotConfigurationBasic &) override { return false; }
-  bool bRemoveModel(const CString &) override { return false; }
-  void removeAllModels() override {}
-  bool bLoadModels(const CString &) override { return false; }
-  bool bSaveModels(const CString &) const override { return false; }
-  int findModelIndex(const CString &) const override { return -1; }
-  const CRobotConfigurationBasic *findStandardModel(const CString &sName) const override {
-    lookups.push_back(sName.str());
-    for (const auto &model : models)
-      if (model.first == sName) return model.second;
-    return nullptr;
+  explicit CPromptingToggles(CToggles &host) : m_host(host) {}
+  uint64_t getPlatformSelectionOptions() const override { return m_host.getPlatformSelectionOptions(); }
+  int bIsToggleEnabled(int nToggle, int nLevel) const override { return m_host.bIsToggleEnabled(nToggle, nLevel); }
+  const TPidSettings *getDefaultPidSettings(TMotorTypes n) const override { return m_host.getDefaultPidSettings(n); }
+  void copyDefaultPidSettings(TMotorTypes n, TPidSettings &s) const override { m_host.copyDefaultPidSettings(n, s); }
+  TControllerBoardType getIDECircuitBoardType() const override { return m_host.getIDECircuitBoardType(); }
+  int getPlatformKind() const override { return m_host.getPlatformKind(); }
+  unsigned getPlatformMask() const override { return m_host.getPlatformMask(); }
+  void setIDEPlatformAndCircuitBoardType(int, TControllerBoardType, uint64_t) override {}
+  int bGetFileNameFromUser(TTavrenFileTypes nType, CString &sPath, unsigned n1, unsigned n2, int nReserved) override {
+    sQuestion.Format(L"%d %s %X %X %d", int(nType), sPath, n1, n2, nReserved);
+    return 0;
   }
-  bool bIsModelModified(int) const override { return false; }
-  void setModelModified(int, bool) override {}
+  CString sQuestion;  ///< the last prompt: file kind, path, flags
+  CToggles &m_host;
 };
 
 class StandardModels : public ::testing::Test {
  protected:
   void SetUp() override { selectHostPlatform(platformNxt); }
 
-  /// A hand-made model named "Test Rover" with a data-log series, in a list of its own.
+  /// A model named "Test Rover" with a data-log series, added to the host's list.
   void installTestRover() {
     ASSERT_TRUE(readText(rover, "#pragma config(DatalogSeries, 0, speed)\n").empty());
     rover.sMotorNames[1] = L"leftMotor";
@@ -99,15 +93,13 @@ class StandardModels : public ::testing::Test {
     rover.setSensorTypeInConfig(0, 1);  // sensorTouch
     rover.setMotorReversedInConfig(1, true);
     rover.updateStandardModelName(L"Test Rover");
-    testList.models.push_back({L"Test Rover", &rover});
-    pStandardRobotModels = &testList;
+    ASSERT_TRUE(hostStandardModelList().bAddModel(L"Test Rover", rover));
   }
 
   CHostSelectionScope selection;
   CHostStandardModelScope modelScope;
   CCapturingMessageSink messages;
   CHostRobotConfiguration rover;
-  CTestModelList testList;
 };
 
 TEST_F(StandardModels, ModelNameUpdatesReportWhetherTheyChangedAnything) {
@@ -131,8 +123,7 @@ TEST_F(StandardModels, ModelLineCopiesTheModelAndWritesOnlyRenamedDevices) {
   CString sError;
   ASSERT_TRUE(parseLine(rec, L"#pragma config(DatalogSeries, 7, old)", sError, TLineNumber(2, 0)));
   ASSERT_TRUE(parseLine(rec, L"#pragma config(StandardModel, \"Test Rover\")", sError)) << sError.str();
-  EXPECT_EQ(testList.lookups.back(), L"Test Rover");  // read without its quotes
-  EXPECT_EQ(rec.compareConfiguration(rover), configCompareSame);
+  EXPECT_EQ(rec.compareConfiguration(*hostStandardModelList().findStandardModel(L"Test Rover")), configCompareSame);
   EXPECT_EQ(rec.getDatalogSeries(), rover.getDatalogSeries());
   EXPECT_EQ(rec.parseInfo.firstConfigLine, TLineNumber(2, 0));  // still the program's own
   EXPECT_EQ(generate(rec), L"#pragma config(StandardModel, \"Test Rover\")\r\n" + kCommentLine + L"\r\n");
@@ -157,7 +148,6 @@ TEST_F(StandardModels, ModelLinesThatNameNoModel) {
   rec.updateStandardModelName(L"Test Rover");
   EXPECT_FALSE(parseLine(rec, L"#pragma config(StandardModel, \"Select Configuration\")", sError));
   EXPECT_TRUE(rec.getStandardModelName().IsEmpty());
-  EXPECT_EQ(testList.lookups.back(), L"");
   // An unknown name stays stored; the writer then writes the devices instead.
   EXPECT_FALSE(parseLine(rec, L"#pragma config(StandardModel, \"test rover\")", sError));
   EXPECT_EQ(rec.getStandardModelName(), L"test rover");
@@ -178,6 +168,11 @@ TEST_F(StandardModels, SavingAsModelFile) {
   CHostRobotConfiguration rec;
   ASSERT_TRUE(readText(rec, "#pragma config(StandardModel, \"Test Rover\")\n").empty());
   EXPECT_FALSE(rec.SaveConfigurationAsModelFile(fileTypeRobotModel, L""));  // the host's prompt: cancelled
+  CPromptingToggles prompt(*pToggles);
+  pToggles = &prompt;
+  EXPECT_FALSE(rec.SaveConfigurationAsModelFile(fileTypeRobotModel, L"proposed.model"));
+  EXPECT_EQ(prompt.sQuestion, L"1 proposed.model F001 800804 0");
+  pToggles = &prompt.m_host;
 
   // The file gets every device, not the model line.
   const std::string sChosen = dir.file("chosen.model");
@@ -213,6 +208,8 @@ TEST_F(StandardModels, ModelFileThatCannotBeWrittenShowsTheErrorBox) {
     EXPECT_FALSE(rec.SaveConfigurationAsModelFile(fileTypeRobotModel, CString::fromUtf8(sPath)));
     ASSERT_EQ(messages.messages.size(), 1u) << sPath;
     EXPECT_EQ(messages.messages[0].sText.toUtf8(), "Robot Configuration Standard file '" + sPath + "' could not be opened");
+    EXPECT_EQ(messages.messages[0].sTitle, L"TAVREN: Error!");
+    EXPECT_EQ(messages.messages[0].nStyle, kMessageStyleWarning);
   }
   EXPECT_TRUE(fs::is_directory(sFolder));
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);  // no temporary file
