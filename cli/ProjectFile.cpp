@@ -47,12 +47,17 @@ bool readStrings(const toml::node &value, std::vector<std::string> &out) {
   return true;
 }
 
-// A number or a name as text, for the platform and board lookups.
+// A number or a name as text, for the platform and board lookups. Only an
+// integer node is read as a number: the TOML library converts a float to an
+// integer without checking its range.
 std::optional<std::string> numberOrName(const toml::node &value) {
-  if (const std::optional<int64_t> nValue = value.value<int64_t>())
+  if (const std::optional<int64_t> nValue = value.is_integer() ? value.value<int64_t>() : std::nullopt)
     return *nValue >= 0 ? std::optional<std::string>(std::to_string(*nValue)) : std::optional<std::string>("-1");
   if (value.is_string()) return value.value<std::string>();
-  return std::nullopt;
+  // Any other value is named as the file writes it, so the message can quote it.
+  std::ostringstream text;
+  value.visit([&text](const auto &node) { text << node; });
+  return text.str();
 }
 
 // One key of the file: stores its value; false with a message for a bad one.
