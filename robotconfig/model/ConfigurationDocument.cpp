@@ -22,16 +22,6 @@ namespace {
 /// Hardware-type mask the drive-train menus are read with.
 constexpr TSensorHWTypesMask kDriveMenuMask = 7;
 
-/// The firmware features and the settings flag of each.
-struct TFirmwareFeature {
-  const char *pzWord;
-  int32_t TConfigurationSettings::*pFlag;
-};
-constexpr std::array<TFirmwareFeature, 2> kFirmwareFeatures = {{
-    {"fwTimedServo", &TConfigurationSettings::bFwTimedServo},
-    {"fwSounds", &TConfigurationSettings::bFwSounds},
-}};
-
 /// A word, or null when there is none.
 json wordOrNull(const std::string &sWord) { return sWord.empty() ? json(nullptr) : json(sWord); }
 

@@ -33,16 +33,6 @@ constexpr const char *kReservedWords[] = {
     "switch",   "typedef",  "union",    "unsigned", "void",   "volatile", "while",    "bool",   "true",
     "false",    "task",     "main",     "string", "word",     "ubyte",    "sbyte"};
 
-/// Firmware-feature words and their settings flags.
-struct TFirmwareFeature {
-  const char *pzWord;
-  int32_t TConfigurationSettings::*pFlag;
-};
-constexpr std::array<TFirmwareFeature, 2> kFirmwareFeatures = {{
-    {"fwTimedServo", &TConfigurationSettings::bFwTimedServo},
-    {"fwSounds", &TConfigurationSettings::bFwSounds},
-}};
-
 /// True for the values that remove a device or empty a slot.
 bool bIsNone(const std::string &sValue) { return sValue.empty() || sValue == "none" || sValue == "None"; }
 

@@ -3,6 +3,7 @@
 // program's configuration lines use.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,16 @@
 #include "robotconfig/host/DeviceCatalog.h"
 
 namespace robotconfig::model {
+
+/// The firmware-feature words and the settings flag of each.
+struct TFirmwareFeature {
+  const char *pzWord;
+  int32_t TConfigurationSettings::*pFlag;
+};
+inline constexpr std::array<TFirmwareFeature, 2> kFirmwareFeatures = {{
+    {"fwTimedServo", &TConfigurationSettings::bFwTimedServo},
+    {"fwSounds", &TConfigurationSettings::bFwSounds},
+}};
 
 /// UTF-8 of a wide text; "" for null.
 std::string utf8(const wchar_t *pzText);
