@@ -6,6 +6,7 @@
 
 #include "robotconfig/host/CatalogRows.h"
 #include "robotconfig/host/DeviceCatalog.h"
+#include "robotconfig/host/MenuButton.h"
 #include "robotconfig/host/Platform.h"
 
 using robotconfig_catalog::aliasRow;
@@ -104,6 +105,13 @@ TEST_F(HostCatalog, TypedefLookupRules) {
                 str(getTypedefEnumString(table, 1, -1)) + str(getTypedefEnumString(table, 7, -1)) +
                 str(getTypedefEnumString(nullptr, 0, -1)),
             L"delta|onlyAlias|");
+  // A menu shows the platform's rows, aliases left out, the named one chosen.
+  CDropDownButtonOfDeviceTypeMenuItem button;
+  button.initializeAndBuildDropDownMenu(table + 2, 0, L"alpha", ~0u);
+  ASSERT_EQ(button.items().size(), 2u);
+  EXPECT_EQ(button.getSelectedIndex(), 0);
+  button.initializeAndBuildDropDownMenu(table, 0, nullptr, ~0u);
+  EXPECT_EQ(button.getSelectedIndex(), -1);
   selectHostPlatform(platformVexPic);
   EXPECT_EQ(getTypedefIndex(table, L"alpha", true), 1);
   EXPECT_EQ(getTypedefIndex(table, L"delta", true), -1);

@@ -13,7 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "robotconfig/checker/CheckContext.h"
 #include "robotconfig/checker/RuleTable.h"
+#include "robotconfig/host/HostMessages.h"
+#include "robotconfig/host/Platform.h"
 #include "tests/subprocess.h"
 
 namespace {
@@ -66,7 +69,7 @@ TRunResult run(const std::string &sCommand, const TCase &c, const std::string &s
 TEST(Mistakes, CheckReportsWhatIsRecorded) {
   const std::vector<TCase> cases = mistakes();
   ASSERT_GE(cases.size(), 60u);
-  std::set<std::string> codesSeen{"RC902"};  // needs a block the record cannot write; no program produces one
+  std::set<std::string> codesSeen{"RC902"};  // no program produces one: see UnwritableRecordIsAnError
   for (const TCase &c : cases) {
     SCOPED_TRACE(c.sFile);
     const std::string sExpected = readFile(kRoot / (c.sFile.substr(0, c.sFile.size() - 2) + ".expected"));
@@ -137,6 +140,33 @@ TEST(Mistakes, CheckCleanMeansFormatSettles) {
     EXPECT_EQ(run("format", again, "--check").nExit, 0) << "formatting the formatted program changes it";
     fs::remove(formatted);
   }
+}
+
+// The safety net behind the rules: a record whose block would be refused on
+// reading (a board without port names holding a sensor) is an error at the
+// line of the device, never a block written anyway.
+TEST(Checker, UnwritableRecordIsAnError) {
+  CHostSelectionScope scope;
+  selectHostPlatform(platformArduino);
+  CCapturingMessageSink quiet;
+  const CProgramText program("#pragma config(Sensor, dgtl8, startButton, sensorTouch)\n");
+  CHostRobotConfiguration config;
+  readProgramConfiguration(config, program);
+  config.settings.nCircuitBoardType = 0;
+  CCheckContext context(config, program);
+  TCheckedLine line;
+  line.nLine = 1;
+  line.nType = configTypeSensor;
+  line.bAccepted = true;
+  context.lines.push_back(line);
+  checkRegeneratedBlock(context);
+  ASSERT_EQ(context.findings.size(), 1u);
+  EXPECT_EQ(context.findings[0].sCode, "RC902");
+  EXPECT_EQ(context.findings[0].nLine, 1);
+  EXPECT_EQ(context.findings[0].sMessage,
+            "the configuration cannot be written back: the regenerated line '#pragma config(Sensor, ,       startButton,    "
+            "sensorTouch)' would be refused (Bad sensor device index ''); change this line or the lines it depends "
+            "on (board, controllers)");
 }
 
 }  // namespace

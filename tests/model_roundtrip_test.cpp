@@ -145,4 +145,15 @@ TEST(ModelRoundTrip, AcceptedEditsReadBackOnEveryPlatformKind) {
   }
 }
 
+// The document lists the sensor ports that carry a controller chain, each chain whole.
+TEST(ModelDocument, HubsListThePortsThatCarryAChain) {
+  CHostSelectionScope selection;
+  selectHostPlatform(platformNxt, -1, true);
+  CCapturingMessageSink quiet;
+  CHostRobotConfiguration config;
+  readProgramConfiguration(config, CProgramText("#pragma config(Hubs, S2, HTMotor, HTServo, none, none)\n"));
+  EXPECT_EQ(configurationDocument(config, {})["hubs"].dump(),
+            R"([{"port":"S2","chain":["HTMotor","HTServo","none","none"]}])");
+}
+
 }  // namespace

@@ -86,6 +86,63 @@ TEST_F(ConfigurationRecord, ClearTakesBackEverything) {
   EXPECT_EQ(boardDefaultMotorNames(rec), boardDefaultMotorNames(fresh));
 }
 
+// A caller's index outside the tables reads the "none" answer and writes nothing.
+TEST_F(ConfigurationRecord, IndexesOutsideTheTablesReadNoneAndWriteNothing) {
+  const CHostRobotConfiguration fresh;
+  CHostRobotConfiguration rec;
+  const TLineNumber line(7, 0);
+  for (const int n : {-1, kMaxNumbOfSensorPorts + kMaxNumbOfMotors}) {
+    SCOPED_TRACE(n);
+    rec.setMotorReversedInConfig(n, true);
+    rec.setMotorDriveSideInConfig(n, 1);
+    rec.setMotorPIDControlledInConfig(n, true);
+    rec.setMotorDefinitionLine(n, line);
+    rec.setSensorDefinitionLine(n, line);
+    rec.setServoType(n, 1);
+    rec.setI2C_Address(n, 3);
+    rec.setServoDefinitionLine(n, line);
+    rec.setUARTType(n, 1);
+    rec.setBaudRate(n, 1);
+    EXPECT_TRUE(bSameSettings(rec, fresh));
+    CString sName(L"x");
+    rec.getUserDefinedMotorNameInConfig(n, sName);
+    EXPECT_TRUE(sName.IsEmpty());
+    sName = L"x";
+    rec.getUserDefinedServoNameInConfig(n, sName);
+    EXPECT_TRUE(sName.IsEmpty());
+    sName = L"x";
+    rec.getUserDefinedSensorNameInConfig(n, sName);
+    EXPECT_TRUE(sName.IsEmpty());
+    EXPECT_EQ(rec.getSecondaryPort(n), -1);
+    EXPECT_EQ(rec.getMotorTypeInConfig(n), 0);
+    EXPECT_FALSE(rec.getMotorReversedInConfig(n));
+    EXPECT_EQ(rec.getMotorDriveSideInConfig(n), 0);
+    EXPECT_FALSE(rec.getMotorPIDControlledInConfig(n));
+    EXPECT_FALSE(rec.getMotorEncoderInConfig(n));
+    EXPECT_EQ(rec.getMotorDefinitionLine(n), emptyLineNumber);
+    EXPECT_EQ(rec.getSensorTypeInConfig(n), 0);
+    EXPECT_EQ(rec.getSensorModeInConfig(n), 0);
+    EXPECT_EQ(rec.getSensorDefinitionLine(n), emptyLineNumber);
+    EXPECT_EQ(rec.getServoType(n), 0);
+    EXPECT_EQ(rec.getI2C_Address(n), 0);
+    EXPECT_EQ(rec.getServoDefinitionLine(n), emptyLineNumber);
+    EXPECT_EQ(rec.getUARTType(n), 0);
+    EXPECT_EQ(rec.getBaudRate(n), 0);
+    EXPECT_EQ(rec.getMotorIOPin(n), nullptr);
+    EXPECT_EQ(rec.getMapMotorToPrimaryIOPin(n), -1);
+    EXPECT_EQ(rec.getMapMotorToSecondaryIOPin(n), -1);
+    EXPECT_EQ(rec.getMapEncoderToMotor(n), -1);
+  }
+  // Just past a board's pin table is outside it too.
+  selectHostPlatform(platformArduino, 12);
+  const CHostRobotConfiguration uno;
+  const int nPins = uno.getNumbOfEntriesInMotorIOPinTable();
+  ASSERT_GT(nPins, 0);
+  EXPECT_NE(uno.getMotorIOPinDefinition(nPins - 1), nullptr);
+  EXPECT_EQ(uno.getMotorIOPinDefinition(nPins), nullptr);
+  EXPECT_EQ(uno.getMotorIOPin(nPins), nullptr);
+}
+
 TEST_F(ConfigurationRecord, FixedPinsAndUartDefaultsAfterClear) {
   for (const auto &[nBoard, nUart1, nUart2, nFixed] : {std::array<int, 4>{12, 16, 17, 29}, {8, 6, 7, 19}}) {
     selectHostPlatform(4, nBoard);

@@ -266,11 +266,13 @@ bool CEditor::editPlugins(const std::string &sValue) {
     if (nEnd == std::string::npos) nEnd = sValue.size();
     const std::string sWord = sValue.substr(nStart, nEnd - nStart);
     const int nPlugin = menuValue(nPluginCircuitBoardTypes, sWord);
-    if (nPlugin <= 0)
+    if (nPlugin < 0)
       return fail("'" + sWord + "' is not a plug-in board; choose from: " + joinWords(menuWords(nPluginCircuitBoardTypes)));
+    nStart = nEnd + 1;
+    // The menu's "no board" word fills no slot, as a slot the menu leaves at None.
+    if (nPlugin == 0) continue;
     if (nSlot >= slots.size()) return fail("a board takes at most 3 plug-in boards");
     slots[nSlot++] = nPlugin;
-    nStart = nEnd + 1;
   }
   // The record has no setter of its own for the slots: the line reader fills them as here.
   const int32_t nClock = m_config.getCpuClockSpeed();
