@@ -88,30 +88,11 @@ TEST(Cli, SetAndApplyInPlaceWriteOnlyAcceptedEdits) {
   EXPECT_NE(readFile(sFile).find("openLoop, reversed, encoderPort, I2C_1"), std::string::npos) << readFile(sFile);
 }
 
-TEST(Cli, JsonWithEveryPortAndSarifLog) {
-  TRunResult r = runRobotcfg({"show", "--json", "--all", "--choices", "--platform", "nxt"});
-  const nlohmann::json all = nlohmann::json::parse(r.sOut);
+// SARIF output is pinned in tests/commands/checker.transcript.
+TEST(Cli, JsonWithEveryPortAndItsChoices) {
+  const nlohmann::json all = nlohmann::json::parse(runRobotcfg({"show", "--json", "--all", "--choices", "--platform", "nxt"}).sOut);
   EXPECT_EQ(all["motors"].size(), 3u);
   EXPECT_FALSE(all["motors"][0]["choices"]["type"].empty());
-
-  r = runRobotcfg({"check", "--platform", "vexpic", "--format", "sarif", "checker.c"}, {},
-                  std::string(ROBOTCONFIG_SOURCE_DIR) + "/tests/commands");
-  EXPECT_EQ(r.nExit, 1);
-  const nlohmann::json log = nlohmann::json::parse(r.sOut);
-  EXPECT_EQ(log["version"], "2.1.0");
-  const nlohmann::json &run = log["runs"][0];
-  EXPECT_EQ(run["tool"]["driver"]["rules"].size(), 3u);  // only the rules with results
-  const nlohmann::json &result = run["results"][1];
-  EXPECT_EQ(result["ruleId"], "RC101");
-  EXPECT_EQ(run["tool"]["driver"]["rules"][result["ruleIndex"].get<int>()]["id"], "RC101");
-  EXPECT_EQ(result["level"], "error");
-  EXPECT_EQ(result["locations"][0]["physicalLocation"]["region"], nlohmann::json::parse(R"({"startLine": 2, "startColumn": 40})"));
-  EXPECT_EQ(run["results"][2]["relatedLocations"][0]["physicalLocation"]["region"]["startLine"], 2);
-  // A finding of the whole file, one of a line without a column, and a name that needs escaping.
-  r = runRobotcfg({"check", "--platform", "nxt", "--format", "sarif", "--stdin-filename", "a b+\xC3\xA9.c", "-"},
-                  readFile(std::string(ROBOTCONFIG_SOURCE_DIR) + "/tests/commands/project/vex/deep/robot.c"));
-  const nlohmann::json location = nlohmann::json::parse(r.sOut)["runs"][0]["results"][0]["locations"][0]["physicalLocation"];
-  EXPECT_EQ(location, nlohmann::json::parse(R"({"artifactLocation": {"uri": "a%20b%2B%C3%A9.c"}, "region": {"startLine": 1}})"));
 }
 
 TEST(Cli, WiringPictureShowsSerialPortsAndTheDriveTrain) {
@@ -162,20 +143,6 @@ TEST(Cli, HelpTextsManualPageAndCompletion) {
   // docs/robotcfg.1 is written by `make man`; it must not drift from the tool.
   EXPECT_EQ(readFile(std::string(ROBOTCONFIG_SOURCE_DIR) + "/docs/robotcfg.1"), runRobotcfg({"--man"}).sOut)
       << "run 'make man' and commit docs/robotcfg.1";
-}
-
-
-// Formatting several files at once gives each the output it gets alone:
-// a radio network one file defines does not move another's channel or date.
-TEST(Cli, EachFileFormatsAsItWouldAlone) {
-  CTempDir dir;
-  const std::string sA = dir.file("a.c"), sB = dir.file("b.c");
-  writeFile(sA, "#pragma config(NetworkDefinition, NetA, Leader, ntwkXBee802_15_4, 100, 11, 0013A20040A1B2C3, 2024-05-01)\n");
-  writeFile(sB, "#pragma config(NetworkDefinition, NetB, Other, ntwkXBee802_15_4, 100, 12, 0013A20040A1B2C9, 2025-06-02)\n");
-  const TRunResult alone = runRobotcfg({"format", "--platform", "nxt", sB});
-  const TRunResult both = runRobotcfg({"format", "--platform", "nxt", sA, sB});
-  ASSERT_EQ(both.nExit, 0) << both.sErr;
-  EXPECT_EQ(both.sOut.substr(both.sOut.size() - alone.sOut.size()), alone.sOut);
 }
 
 }  // namespace

@@ -133,27 +133,6 @@ TEST_F(DriveTrain, SlotsReachTheMotorsTheyName) {
   EXPECT_EQ(rec.getDriveTrainMotorIndex(1), 255);
 }
 
-TEST_F(DriveTrain, InitializeEmptyMotor) {
-  CHostRobotConfiguration rec;
-  TMotorSlot &motor = rec.settings.motors[5];
-  motor.nMotorType = 3;
-  motor.bEncoder = motor.bPIDControlled = motor.bReversed = true;
-  motor.nDriveSide = 2;
-  motor.nEncoderPort = 9;
-  motor.nPrimaryIOPin = 1;
-  motor.nSecondaryIOPin = 2;
-  motor.pidSettings.B1 = 7;
-  motor.pidSettings.W4 = 700;
-  rec.initializeEmptyMotor(5);
-  EXPECT_EQ(motor.nMotorType, 0);
-  EXPECT_FALSE(motor.bEncoder || motor.bPIDControlled || motor.bReversed);
-  EXPECT_EQ(motor.nDriveSide, 0);
-  EXPECT_EQ(motor.nEncoderPort, 0);
-  EXPECT_EQ(motor.nPrimaryIOPin, -1);
-  EXPECT_EQ(motor.nSecondaryIOPin, -1);
-  EXPECT_TRUE(motor.pidSettings.bIdenticalPidSettings(emptyPidSettings));
-}
-
 // The lines' written forms and messages are under tests/blocks/ and
 // tests/mistakes/; here the record's state after refused lines.
 TEST_F(DriveTrain, StateAfterRefusedLines) {

@@ -104,34 +104,23 @@ TEST_F(ConfigurationRecord, IndexesOutsideTheTablesReadNoneAndWriteNothing) {
     rec.setUARTType(n, 1);
     rec.setBaudRate(n, 1);
     EXPECT_TRUE(bSameSettings(rec, fresh));
-    CString sName(L"x");
-    rec.getUserDefinedMotorNameInConfig(n, sName);
-    EXPECT_TRUE(sName.IsEmpty());
-    sName = L"x";
-    rec.getUserDefinedServoNameInConfig(n, sName);
-    EXPECT_TRUE(sName.IsEmpty());
-    sName = L"x";
-    rec.getUserDefinedSensorNameInConfig(n, sName);
-    EXPECT_TRUE(sName.IsEmpty());
-    EXPECT_EQ(rec.getSecondaryPort(n), -1);
-    EXPECT_EQ(rec.getMotorTypeInConfig(n), 0);
-    EXPECT_FALSE(rec.getMotorReversedInConfig(n));
-    EXPECT_EQ(rec.getMotorDriveSideInConfig(n), 0);
-    EXPECT_FALSE(rec.getMotorPIDControlledInConfig(n));
-    EXPECT_FALSE(rec.getMotorEncoderInConfig(n));
-    EXPECT_EQ(rec.getMotorDefinitionLine(n), emptyLineNumber);
-    EXPECT_EQ(rec.getSensorTypeInConfig(n), 0);
-    EXPECT_EQ(rec.getSensorModeInConfig(n), 0);
-    EXPECT_EQ(rec.getSensorDefinitionLine(n), emptyLineNumber);
-    EXPECT_EQ(rec.getServoType(n), 0);
-    EXPECT_EQ(rec.getI2C_Address(n), 0);
-    EXPECT_EQ(rec.getServoDefinitionLine(n), emptyLineNumber);
-    EXPECT_EQ(rec.getUARTType(n), 0);
-    EXPECT_EQ(rec.getBaudRate(n), 0);
+    for (const auto get : {&CRobotConfigurationBasic::getUserDefinedMotorNameInConfig,
+                           &CRobotConfigurationBasic::getUserDefinedServoNameInConfig,
+                           &CRobotConfigurationBasic::getUserDefinedSensorNameInConfig}) {
+      CString sName(L"x");
+      (rec.*get)(n, sName);
+      EXPECT_TRUE(sName.IsEmpty());
+    }
+    const std::vector<int> answers = {
+        rec.getSecondaryPort(n),          rec.getMotorTypeInConfig(n),         rec.getMotorReversedInConfig(n),
+        rec.getMotorDriveSideInConfig(n), rec.getMotorPIDControlledInConfig(n), rec.getMotorEncoderInConfig(n),
+        rec.getSensorTypeInConfig(n),     rec.getSensorModeInConfig(n),        rec.getServoType(n),
+        rec.getI2C_Address(n),            rec.getUARTType(n),                  rec.getBaudRate(n),
+        rec.getMapMotorToPrimaryIOPin(n), rec.getMapMotorToSecondaryIOPin(n),  rec.getMapEncoderToMotor(n)};
+    EXPECT_EQ(answers, (std::vector<int>{-1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1, -1, -1}));
+    for (const TLineNumber &where : {rec.getMotorDefinitionLine(n), rec.getSensorDefinitionLine(n), rec.getServoDefinitionLine(n)})
+      EXPECT_EQ(where, emptyLineNumber);
     EXPECT_EQ(rec.getMotorIOPin(n), nullptr);
-    EXPECT_EQ(rec.getMapMotorToPrimaryIOPin(n), -1);
-    EXPECT_EQ(rec.getMapMotorToSecondaryIOPin(n), -1);
-    EXPECT_EQ(rec.getMapEncoderToMotor(n), -1);
   }
   // Just past a board's pin table is outside it too.
   selectHostPlatform(platformArduino, 12);
