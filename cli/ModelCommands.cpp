@@ -41,7 +41,9 @@ int editProgram(const TOptions &options, const std::string &sPath, const std::ve
   if (!refused.empty()) return kExitRejected;
   CString sBlock;
   if (!generateSettledBlock(config, sBlock)) {
-    std::fprintf(stderr, "%s: error: the edited block does not settle when it is regenerated\n",
+    std::fprintf(stderr,
+                 "%s: error: the edited configuration cannot be written: its block changes each time it is "
+                 "regenerated; undo an edit, or change the board, controller or I2C settings the others depend on\n",
                  displayName(sPath).c_str());
     return kExitRejected;
   }

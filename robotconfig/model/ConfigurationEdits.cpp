@@ -559,7 +559,9 @@ std::string checkBlockReadsBack(const CHostRobotConfiguration &config) {
   CCapturingMessageSink quiet;
   CHostRobotConfiguration reread;
   const std::vector<TConfigurationDiagnostic> refused = readProgramConfiguration(reread, CProgramText(sBlock.toUtf8()));
-  if (!refused.empty()) return "the written block would not read back: " + refused.front().sMessage.toUtf8();
+  if (!refused.empty())
+    return "the configuration lines cannot carry this: the written line would be refused (" +
+           refused.front().sMessage.toUtf8() + "); choose another value";
   if (written.compareConfiguration(reread) == configCompareSame) return std::string();
   // Say what would change, as the documents show it.
   nlohmann::json before = nlohmann::json::parse(configurationDocument(written, {true, false}).dump());
