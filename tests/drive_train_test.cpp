@@ -48,6 +48,13 @@ TEST_F(DriveTrain, DriveTrainTypeKeepsSlotsBelowItsCount) {
   rec.setDriveTrainType(0);
   EXPECT_EQ(rec.getSettings().nDriveTrainMotorIndex, (std::array<uint8_t, 4>{255, 255, 255, 255}));
   EXPECT_EQ(rec.getSettings().nDriveTrainWheels, (std::array<uint16_t, 5>{0, 1, 1, 0, 0}));
+  rec.setDriveTrainType(3);
+  rec.setDriveTrainMotorIndex(0, 1);
+  rec.clearDriveTrain();
+  const CHostRobotConfiguration fresh;
+  EXPECT_EQ(rec.getDriveTrainType(), 0);
+  EXPECT_EQ(rec.getSettings().nDriveTrainMotorIndex, fresh.getSettings().nDriveTrainMotorIndex);
+  EXPECT_EQ(rec.getSettings().nDriveTrainWheels, fresh.getSettings().nDriveTrainWheels);
 
   rec.setGripperArmType(2);
   for (int nSlot = 0; nSlot < 4; ++nSlot) rec.setGripperArmMotorIndex(nSlot, nSlot);

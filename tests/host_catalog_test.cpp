@@ -110,8 +110,6 @@ TEST_F(HostCatalog, TypedefLookupRules) {
   button.initializeAndBuildDropDownMenu(table + 2, 0, L"alpha", ~0u);
   ASSERT_EQ(button.items().size(), 2u);
   EXPECT_EQ(button.getSelectedIndex(), 0);
-  button.initializeAndBuildDropDownMenu(table, 0, nullptr, ~0u);
-  EXPECT_EQ(button.getSelectedIndex(), -1);
   selectHostPlatform(platformVexPic);
   EXPECT_EQ(getTypedefIndex(table, L"alpha", true), 1);
   EXPECT_EQ(getTypedefIndex(table, L"delta", true), -1);

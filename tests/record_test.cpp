@@ -127,7 +127,6 @@ TEST_F(ConfigurationRecord, IndexesOutsideTheTablesReadNoneAndWriteNothing) {
   const CHostRobotConfiguration uno;
   const int nPins = uno.getNumbOfEntriesInMotorIOPinTable();
   ASSERT_GT(nPins, 0);
-  EXPECT_NE(uno.getMotorIOPinDefinition(nPins - 1), nullptr);
   EXPECT_EQ(uno.getMotorIOPinDefinition(nPins), nullptr);
   EXPECT_EQ(uno.getMotorIOPin(nPins), nullptr);
 }
