@@ -253,7 +253,8 @@ void checkLineDevices(CCheckContext &context, TCheckedLine &line) {
 void checkDevicesOnHubs(CCheckContext &context) {
   CHostRobotConfiguration &config = context.config;
   for (TCheckedLine &line : context.lines) {
-    if (!line.bAccepted || line.bFlagged) continue;
+    // A warning about a line's other words does not excuse its port.
+    if (!line.bAccepted) continue;
     const CString &sPort = line.parms.sParms[1];
     if (line.nType == configTypeMotor) {
       const int nMotor = config.getIndexForDefaultMotorName(sPort);
@@ -264,11 +265,14 @@ void checkDevicesOnHubs(CCheckContext &context) {
     } else if (line.nType == configTypeServo) {
       const int nServo = getServoIndex(sPort);
       if (nServo < 0 || config.bIsValidServoPort(nServo)) continue;
+      const int nKind = pToggles->getPlatformKind();
+      const bool bChains = nKind == platformNxt || nKind == platformBrick4Motor;
       const bool bToggle = pToggles->bIsToggleEnabled(kToggleExternalControllers, kToggleQueryLevel) != 0;
       context.report(line, "RC303", 1,
                      "servo port " + quoted(sPort) +
-                         (bToggle ? " is on a controller the configuration does not declare; add a 'Hubs' line for it"
-                                  : " needs external motor/servo controllers (--external-controllers)"));
+                         (!bChains  ? " does not exist on " + utf8(pPlatformData->pPlatformParms->pPlatformName)
+                          : bToggle ? " is on a controller the configuration does not declare; add a 'Hubs' line for it"
+                                    : " needs external motor/servo controllers (--external-controllers)"));
     }
   }
 }

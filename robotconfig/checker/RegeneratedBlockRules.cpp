@@ -125,7 +125,8 @@ void checkRegeneratedBlock(CCheckContext &context) {
   }
 
   for (TCheckedLine &line : context.lines) {
-    if (!line.bAccepted || line.bFlagged) continue;
+    // A warning about some words of a line does not excuse losing the rest.
+    if (!line.bAccepted) continue;
     if (std::find(std::begin(kComparedTypes), std::end(kComparedTypes), line.nType) == std::end(kComparedTypes))
       continue;
     const auto range = generated.equal_range(std::make_pair(line.nType, lineKey(context.config, line.nType, line.parms)));
