@@ -65,7 +65,7 @@ inline void checkOnlyUnwritableSlotsRefused(const std::vector<TConfigurationDiag
 /// the same block again. Three rules may change it once, and only they: a board
 /// word that names no board falls back to the IDE's board, the I2C use
 /// "i2cSensors" follows the sensors, and controller-chain devices without a
-/// line of their own take their default names. False when the block cannot be read back
+/// name of their own take their default names. False when the block cannot be read back
 /// (the unwritable drive-train and gripper slots).
 inline bool bReadsBackToItself(CHostRobotConfiguration &config) {
   CString sBlock;
@@ -83,9 +83,14 @@ inline bool bReadsBackToItself(CHostRobotConfiguration &config) {
   reread.buildSourceCodeForConfiguration(sAgain, false);
   if (sAgain == sBlock) return true;
   // A third rule: controller-chain devices that no Motor or Servo line named
-  // take their default names when the written lines are read.
+  // take their default names when the written lines are read...
   CHostRobotConfiguration named(config);
   named.configureDefaultMotorAndServoNamesForEquippedHubs(true);
+  // So do chain servos whose line left the name empty after a type that gives
+  // no default name (an unknown word, a winch): the written line names none.
+  for (int nServo = 0; nServo < kMaxNumbOfServos; ++nServo)
+    if (named.sServoNames[size_t(nServo)].IsEmpty() && named.bIsValidServoPort(nServo))
+      named.getDefaultServoNameLowLevel(nServo, named.sServoNames[size_t(nServo)], false);
   CString sNamed;
   named.buildSourceCodeForConfiguration(sNamed, false);
   if (sNamed == sAgain) return true;
