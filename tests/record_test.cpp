@@ -127,6 +127,7 @@ TEST_F(ConfigurationRecord, IndexesOutsideTheTablesReadNoneAndWriteNothing) {
   const CHostRobotConfiguration uno;
   const int nPins = uno.getNumbOfEntriesInMotorIOPinTable();
   ASSERT_GT(nPins, 0);
+  EXPECT_EQ(uno.getMotorIOPinDefinition(0), uno.getMotorIOPins());
   EXPECT_EQ(uno.getMotorIOPinDefinition(nPins), nullptr);
   EXPECT_EQ(uno.getMotorIOPin(nPins), nullptr);
 }

@@ -33,7 +33,6 @@ TFinding &CCheckContext::report(TCheckedLine &line, const char *pzCode, int nPar
   finding.nLine = line.nLine;
   finding.nColumn = columnOf(line, nParm);
   finding.sMessage = sMessage;
-  if (finding.nSeverity != TSeverity::kNote) line.bFlagged = true;
   line.reportedParms.insert(nParm);
   findings.push_back(std::move(finding));
   return findings.back();
