@@ -41,10 +41,7 @@ int editProgram(const TOptions &options, const std::string &sPath, const std::ve
   if (!refused.empty()) return kExitRejected;
   CString sBlock;
   if (!generateSettledBlock(config, sBlock)) {
-    std::fprintf(stderr,
-                 "%s: error: the edited configuration cannot be written: its block changes each time it is "
-                 "regenerated; undo an edit, or change the board, controller or I2C settings the others depend on\n",
-                 displayName(sPath).c_str());
+    std::fprintf(stderr, "%s: error: %s\n", displayName(sPath).c_str(), kUnsettledEditsMessage);
     return kExitRejected;
   }
   const std::string sEdited = replaceConfigurationBlock(*program.pText, sBlock);

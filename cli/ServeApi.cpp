@@ -166,8 +166,7 @@ TServeResponse CServeApi::save(const std::string &sProgram) {
   if (!edited.refused.empty()) return failure(422, "the program has lines the configuration refuses; nothing saved");
   CString sBlock;
   if (!generateSettledBlock(edited.config, sBlock))
-    return failure(422, "the configuration cannot be written: its block changes each time it is regenerated; undo an "
-                        "edit, or change the board, controller or I2C settings; nothing saved");
+    return failure(422, std::string(robotconfig::model::kUnsettledEditsMessage) + "; nothing saved");
   const std::string sSaved = replaceConfigurationBlock(*edited.pText, sBlock);
   if (sSaved != sNow && !writeFileAtomically(sProgram, sSaved, sError)) return failure(500, sError);
   session = TSession{sSaved, {}};

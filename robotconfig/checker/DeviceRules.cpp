@@ -265,12 +265,11 @@ void checkDevicesOnHubs(CCheckContext &context) {
     } else if (line.nType == configTypeServo) {
       const int nServo = getServoIndex(sPort);
       if (nServo < 0 || config.bIsValidServoPort(nServo)) continue;
-      const int nKind = pToggles->getPlatformKind();
-      const bool bChains = nKind == platformNxt || nKind == platformBrick4Motor;
+      const bool bBrick = bIsBrickPlatform(pToggles->getPlatformKind());
       const bool bToggle = pToggles->bIsToggleEnabled(kToggleExternalControllers, kToggleQueryLevel) != 0;
       context.report(line, "RC303", 1,
                      "servo port " + quoted(sPort) +
-                         (!bChains  ? " does not exist on " + utf8(pPlatformData->pPlatformParms->pPlatformName)
+                         (!bBrick   ? " does not exist on " + utf8(pPlatformData->pPlatformParms->pPlatformName)
                           : bToggle ? " is on a controller the configuration does not declare; add a 'Hubs' line for it"
                                     : " needs external motor/servo controllers (--external-controllers)"));
     }

@@ -78,7 +78,7 @@ void CRobotConfigurationBasic::clearConfigurationDefinitionLowLevel() {
 
   // 10: on the brick platforms every built-in port starts with its default motor.
   const int nKind = pToggles->getPlatformKind();
-  const bool bBrick = nKind == platformNxt || nKind == platformBrick4Motor;
+  const bool bBrick = bIsBrickPlatform(nKind);
   for (int n = 0; n < kMaxNumbOfMotors; ++n) {
     TMotorSlot &motor = settings.motors[size_t(n)];
     sMotorNames[size_t(n)].Empty();

@@ -44,6 +44,8 @@ enum : int32_t {
   platformBoard14 = 14,
 };
 constexpr int32_t kNumbOfPlatformKinds = 15;
+/// The brick platforms, whose sensor ports carry motor/servo controller chains.
+constexpr bool bIsBrickPlatform(int32_t nKind) { return nKind == platformNxt || nKind == platformBrick4Motor; }
 
 /// Hub types of the daisy-chain table.
 enum : int32_t {

@@ -40,4 +40,9 @@ std::vector<std::string> applyEdits(CHostRobotConfiguration &config, const std::
 /// record (an edit the writer cannot carry); "" when it reads back the same.
 std::string checkBlockReadsBack(const CHostRobotConfiguration &config);
 
+/// What to tell a user whose edited configuration gives a block that does not settle.
+inline constexpr const char *kUnsettledEditsMessage =
+    "the edited configuration cannot be written: its block changes each time it is regenerated; undo an edit, "
+    "or change the board, controller or I2C settings the others depend on";
+
 }  // namespace robotconfig::model

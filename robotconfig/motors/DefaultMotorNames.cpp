@@ -128,7 +128,7 @@ int CRobotConfigurationBasic::getIndexForDefaultMotorName(const CString &sName) 
   // name of its own goes by its port word, which can be `sName` only when some
   // port word is.
   const int nPortWord = getMotorIndexForNonArduinoPlatforms(sName);
-  const bool bHubNames = settings.nPlatformKind == platformNxt || settings.nPlatformKind == platformBrick4Motor;
+  const bool bHubNames = bIsBrickPlatform(settings.nPlatformKind);
   const int nMotors = getMaxNumbOfMotorPorts();
   for (int n = 0; n < nMotors && n < kMaxNumbOfMotors; ++n) {
     if (bHubNames) {

@@ -258,7 +258,7 @@ bool CRobotConfigurationBasic::bParseConfigDefinitionLineHubs(const TTokenizedCo
 
 bool CRobotConfigurationBasic::buildSourceCodeForMotors() {
   const int nKind = pToggles->getPlatformKind();
-  const bool bBrick = nKind == platformNxt || nKind == platformBrick4Motor;
+  const bool bBrick = bIsBrickPlatform(nKind);
   const bool bExternalControllers = pToggles->bIsToggleEnabled(kToggleExternalControllers, kToggleQueryLevel) != 0;
   const TPlatformParms &platform = *pPlatformData->pPlatformParms;
   const bool bAssociatesEncoder = pPlatformData->bPlatformAssociatesEncoderSensorWithMotor();
@@ -335,7 +335,7 @@ bool CRobotConfigurationBasic::buildSourceCodeForMotors() {
 
 bool CRobotConfigurationBasic::buildSourceCodeForMultiplexors() {
   const int nKind = pToggles->getPlatformKind();
-  if (nKind != platformNxt && nKind != platformBrick4Motor) return false;
+  if (!bIsBrickPlatform(nKind)) return false;
   bool bWritten = false;
   for (int nPort = 0; nPort < kNumbOfHubSensorPorts; ++nPort) {
     auto &chain = settings.nSensorPortHubs[size_t(nPort)];

@@ -91,7 +91,7 @@ bool CRobotConfigurationBasic::buildSourceCodeForMotorPidSettings() {
   const int nCount = getNumbOfMotorIndexesToWrite();
   if (nCount < 1) return false;
   const int nKind = pToggles->getPlatformKind();
-  const bool bBrick = nKind == platformNxt || nKind == platformBrick4Motor;
+  const bool bBrick = bIsBrickPlatform(nKind);
   bool bWritten = false;
   for (int nMotor = 0; nMotor < nCount; ++nMotor) {
     if (!bIsValidMotorPort(nMotor)) continue;

@@ -8,8 +8,6 @@ int builtInMotorPorts(int nKind) {
   return nKind == platformNxt ? 3 : nKind == platformBrick4Motor ? 4 : 0;
 }
 
-bool bIsHubPlatform(int nKind) { return nKind == platformNxt || nKind == platformBrick4Motor; }
-
 bool bToggleExternalControllers() {
   return pToggles->bIsToggleEnabled(kToggleExternalControllers, kToggleQueryLevel) != 0;
 }
@@ -48,7 +46,7 @@ int CRobotConfigurationBasic::getMaxNumbOfMotorPorts() const {
 
 bool CRobotConfigurationBasic::bIsValidMotorPort(int nMotor) const {
   const int nKind = pToggles->getPlatformKind();
-  if (!bIsHubPlatform(nKind)) return nMotor >= 0 && nMotor < getMaxNumbOfMotorPorts();
+  if (!bIsBrickPlatform(nKind)) return nMotor >= 0 && nMotor < getMaxNumbOfMotorPorts();
   if (nMotor >= 0 && nMotor < builtInMotorPorts(nKind)) return true;
   for (int port = 0; port < kNumbOfHubSensorPorts; ++port)
     for (int pos = 0; pos < kNumbOfHubChainPositions; ++pos) {
@@ -111,7 +109,7 @@ TSensorPortHub CRobotConfigurationBasic::getMotorMuxForMotor(int nMotor) const {
 }
 
 bool CRobotConfigurationBasic::bSensorPortContainsHiTechnicMux(int nSensorPort) const {
-  if (!bIsHubPlatform(pToggles->getPlatformKind())) return false;
+  if (!bIsBrickPlatform(pToggles->getPlatformKind())) return false;
   if (nSensorPort < 0 || nSensorPort >= kNumbOfHubSensorPorts) return false;
   for (TSensorPortHub nHub : settings.nSensorPortHubs[size_t(nSensorPort)])
     if (nHub >= 1 && nHub <= 5) return true;
@@ -220,7 +218,7 @@ TSensorHWTypesMask CRobotConfigurationBasic::getAorDMotorTypeMask(int nMotor) co
 
 TThirdPartyHWMask CRobotConfigurationBasic::getThirdPartyMotorTypeMask(int nMotor) const {
   const int nKind = pToggles->getPlatformKind();
-  if (!bIsHubPlatform(nKind) || nMotor < builtInMotorPorts(nKind)) return 0xFE;
+  if (!bIsBrickPlatform(nKind) || nMotor < builtInMotorPorts(nKind)) return 0xFE;
   switch (getMotorMuxForMotor(nMotor)) {
     case hubHTMotor: return 4;
     case hubMatrxRbtcs: return 0x40;

@@ -153,7 +153,7 @@ TMotorTypes CRobotConfigurationBasic::getMotorTypeWithOptionalAdjustForMotorType
   if (nType != 0 && nType != -1) return nType;
   if (!bIsValidMotorPort(nMotor)) return 0;
   const int nKind = pToggles->getPlatformKind();
-  return (nKind == platformNxt || nKind == platformBrick4Motor) ? getDefaultMotorType(nMotor) : 0;
+  return bIsBrickPlatform(nKind) ? getDefaultMotorType(nMotor) : 0;
 }
 
 TMotorTypes CRobotConfigurationBasic::adjustLegacyMotorNormalDeprecated(int nMotor) {

@@ -238,7 +238,7 @@ void CRobotConfigurationBasic::configureNXTSensorPortsForTetrixHubs() {
 void CRobotConfigurationBasic::configureDefaultMotorAndServoNamesForEquippedHubs(bool bForce) {
   if (bHubDefaultNamesConfigured && !bForce) return;
   const int nKind = pToggles->getPlatformKind();
-  if (nKind != platformNxt && nKind != platformBrick4Motor) return;
+  if (!bIsBrickPlatform(nKind)) return;
   CString sName;
   for (int port = 0; port < kNumbOfHubSensorPorts; ++port)
     for (int pos = 0; pos < kNumbOfHubChainPositions; ++pos) {

@@ -108,7 +108,7 @@ void CRobotConfigurationBasic::setUserDefinedServoNameInConfig(int nServo, const
 void CRobotConfigurationBasic::getDefaultServoNameLowLevel(int nServo, CString &sName, bool bHubNames) const {
   sName.Empty();
   const int nKind = pToggles->getPlatformKind();
-  if (nKind != platformNxt && nKind != platformBrick4Motor) return;
+  if (!bIsBrickPlatform(nKind)) return;
   // Servos are numbered without gaps over the servo controllers that exist.
   int nCount = 0;
   for (int port = 0; port < kNumbOfHubSensorPorts; ++port)
