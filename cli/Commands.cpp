@@ -91,7 +91,7 @@ int runFormat(const TOptions &options) {
       // Shows what would change, changes nothing, and fails as --check does.
       if (!bChanges) continue;
       if (options.bList) std::printf("%s\n", displayName(sPath).c_str());
-      if (options.bDiff) writeStdout(colouredDiff(unifiedDiff(program.pText->bytes(), sFormatted, displayName(sPath))));
+      if (options.bDiff) writeStdout(unifiedDiff(program.pText->bytes(), sFormatted, displayName(sPath), bColourStdout()));
       fail(kExitRejected);
     } else {
       writeStdout(sFormatted);
