@@ -49,6 +49,14 @@ int runSaveModel(const TOptions &options) {
   if (!readProgram(sPath, program)) return kExitUsage;
   // A line the record could not read would be missing from the model.
   if (reportDiagnostics(sPath, program)) return kExitRejected;
+  // "-o -" writes the model to standard output, as a pipe expects, not to a file named "-".
+  if (options.sOutputPath == "-") {
+    CString sText;
+    program.pConfig->buildSourceCodeForConfiguration(sText, true);
+    const std::string sBytes = sText.toUtf8();
+    std::fwrite(sBytes.data(), 1, sBytes.size(), stdout);
+    return kExitOk;
+  }
   CErrorPrinter errors;
   if (program.pConfig->SaveConfigurationAsModelFile(fileTypeRobotModel, CString::fromUtf8(options.sOutputPath)))
     return kExitOk;
