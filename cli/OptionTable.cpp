@@ -183,7 +183,7 @@ const TOptionSpec kOptionSpecs[] = {
     {"-q", "--quiet", nullptr, kCheck | kFormat, "report errors only", nullptr, SWITCH(bQuiet)},
     {nullptr, "--show-source", nullptr, kCheck | kFormat,
      "show the offending line under each finding (default on a terminal)", nullptr, SWITCH(bShowSource)},
-    {"-o", "--output", "OUT", kSaveModel, "the model file to write (-: standard output)", "@files", TEXT(sOutputPath)},
+    {"-o", "--output", "OUT", kSaveModel, "the model file to write ('-': standard output)", "@files", TEXT(sOutputPath)},
         {nullptr, "--color", "WHEN", kEveryCommand,
      "colour the output: auto (on a terminal, unless NO_COLOR is set), always or never", "auto always never",
      setColor},
