@@ -5,7 +5,7 @@ include(CMakePackageConfigHelpers)
 
 set(ROBOTCONFIG_INSTALLED_TARGETS robotconfig)
 if(TARGET robotconfig_checker)
-  list(APPEND ROBOTCONFIG_INSTALLED_TARGETS robotconfig_checker robotconfig_model)
+  list(APPEND ROBOTCONFIG_INSTALLED_TARGETS robotconfig_checker robotconfig_model robotconfig_session)
 endif()
 install(TARGETS ${ROBOTCONFIG_INSTALLED_TARGETS} EXPORT robotconfigTargets
   ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}

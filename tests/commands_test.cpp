@@ -3,7 +3,7 @@
 // input), followed by "< " lines of standard input, "> " lines of standard
 // output, "2> " lines of standard error and "? N", the exit status (0 when
 // absent). Output not listed must be empty. Each runs in tests/commands/.
-// With ROBOTCFG_UPDATE_TRANSCRIPTS=1 (`make goldens`) each transcript is
+// With ROBOTCONFIG_UPDATE_GOLDENS set (`make goldens`) each transcript is
 // rewritten with what the tool prints now, comments and commands kept.
 #include <gtest/gtest.h>
 
@@ -56,10 +56,6 @@ std::string runCase(const fs::path &dir, const TCase &c) {
   return recorded(r.sOut, ">") + recorded(r.sErr, "2>") + (r.nExit != 0 ? "? " + std::to_string(r.nExit) + "\n" : "");
 }
 
-bool bUpdating() {
-  const char *pzUpdate = std::getenv("ROBOTCFG_UPDATE_TRANSCRIPTS");
-  return pzUpdate && *pzUpdate && std::string(pzUpdate) != "0";
-}
 
 TEST(Commands, TranscriptsHold) {
   const fs::path dir = fs::path(ROBOTCONFIG_SOURCE_DIR) / "tests/commands";
@@ -95,7 +91,7 @@ TEST(Commands, TranscriptsHold) {
       }
     }
     finishCase();
-    if (bUpdating()) std::ofstream(entry.path(), std::ios::binary) << sRewritten;
+    if (std::getenv("ROBOTCONFIG_UPDATE_GOLDENS")) std::ofstream(entry.path(), std::ios::binary) << sRewritten;
   }
   EXPECT_GE(nCases, 50u);
 }
