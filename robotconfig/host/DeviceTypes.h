@@ -1,11 +1,15 @@
 // Numeric types shared by the configuration record and the host catalogs.
 // They are plain 32-bit integers so that values read from program text and
 // values from the catalogs mix without casts; the named constants below are
-// the values with a fixed role in the configuration rules.
+// the values with a fixed role in the configuration rules. The rule facts that
+// the record's readers, the checker and the model's edits all ask about (claimed
+// sensor types, optional gripper slots, the drive menu mask, reserved words)
+// live here once.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 typedef int32_t TControllerBoardType;  ///< controller board number, 0 = none
@@ -56,7 +60,7 @@ constexpr TSensorTypes kClaimedPinSensorTypes[] = {57, 58, 59, 60, 61, 62, 64, 6
 /// Sensor types of the second port of a two-port sensor: its partner's line
 /// brings them back, so they are never written and name no sensor.
 constexpr TSensorTypes kSecondPortSensorTypes[] = {56, 81};
-/// The sensor type a motor's IO pin puts on its sensor port.
+/// The sensor type of a port a motor uses on the shared-port platform.
 constexpr TSensorTypes kSensorTypeMotorOnSharedPort = 91;
 
 /// True when `nType` is one of `types`.
@@ -81,7 +85,7 @@ constexpr TSensorHWTypesMask kDriveMenuMask = 7;
 constexpr bool kOptionalGripperSlots[] = {false, true, false, true};
 /// True when gripper slot `nSlot` may stay without a motor; false outside the four slots.
 constexpr bool bIsOptionalGripperSlot(int32_t nSlot) {
-  return nSlot >= 0 && nSlot < int32_t(sizeof kOptionalGripperSlots) && kOptionalGripperSlots[nSlot];
+  return nSlot >= 0 && nSlot < int32_t(std::size(kOptionalGripperSlots)) && kOptionalGripperSlots[nSlot];
 }
 
 /// Keywords of the robot language (C with words of its own): a device name
