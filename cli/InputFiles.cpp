@@ -109,6 +109,13 @@ THostSelection hostSelectionForProgram(const std::string &sPath, const TOptions 
   return selectionFor(settings, options);
 }
 
+TRuleSelection ruleSelectionForProgram(const std::string &sPath, const TOptions &options) {
+  TProjectSettings settings;
+  std::string sError;
+  projectSettingsFor(placeOf(sPath), false, options, settings, sError);
+  return ruleSelectionFor(settings, options, placeOf(sPath));
+}
+
 bool bBoardChosen(const std::string &sPath, const TOptions &options) {
   if (options.nBoard >= 0) return true;
   TProjectSettings settings;

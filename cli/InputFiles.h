@@ -22,6 +22,10 @@ void selectPlatformForProgram(const std::string &sPath, const TOptions &options)
 /// the command line's, else its project file's, else the defaults.
 THostSelection hostSelectionForProgram(const std::string &sPath, const TOptions &options);
 
+/// The rules reported for one program: its project file's, with the
+/// per-file ignores that match it, and the command line's.
+TRuleSelection ruleSelectionForProgram(const std::string &sPath, const TOptions &options);
+
 /// True when the command line or the program's project file chose the board.
 bool bBoardChosen(const std::string &sPath, const TOptions &options);
 

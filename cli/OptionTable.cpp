@@ -1,5 +1,6 @@
 #include "cli/OptionTable.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -58,6 +59,22 @@ bool setBoard(TOptions &options, const std::string &sValue, std::string &sError)
   if (options.nBoard < 0) sError = unknownBoardMessage(sValue);
   options.bBoardGiven = true;
   return options.nBoard >= 0;
+}
+
+// Adds the comma-separated codes or prefixes of `sValue` to `list`; false for
+// one that names no rule or an exact code of a rule that cannot be ignored.
+bool addSelectors(std::vector<std::string> &list, bool bIgnore, const std::string &sValue, std::string &sError) {
+  TRuleSelection added;
+  std::vector<std::string> &target = bIgnore ? added.ignore : added.select;
+  for (size_t nAt = 0; nAt <= sValue.size();) {
+    const size_t nComma = std::min(sValue.find(',', nAt), sValue.size());
+    if (nComma > nAt) target.push_back(sValue.substr(nAt, nComma - nAt));
+    nAt = nComma + 1;
+  }
+  const std::vector<std::string> problems = selectionProblems(added);
+  if (!problems.empty()) sError = problems.front();
+  list.insert(list.end(), target.begin(), target.end());
+  return problems.empty();
 }
 
 #define SWITCH(field) [](TOptions &o, const std::string &, std::string &) { return o.field = true; }
@@ -170,8 +187,26 @@ const TOptionSpec kOptionSpecs[] = {
     {nullptr, "--host", "H", kServe, "listen on H instead of 127.0.0.1 (with a warning)", nullptr, TEXT(sServeHost)},
     {nullptr, "--check", nullptr, kFormat, "change nothing; exit 1 when a block is not in generated form", nullptr,
      SWITCH(bCheckOnly)},
-    {nullptr, "--diff", nullptr, kFormat, "print a unified diff of each file that would change; exit 1 when any would",
+    {nullptr, "--diff", nullptr, kFormat | kCheck,
+     "print a unified diff of each file that would change (check: with --fix, instead of writing); exit 1 when any would",
      nullptr, SWITCH(bDiff)},
+    {nullptr, "--fix", nullptr, kCheck,
+     "apply the safe fixes, rewrite the files that change, and report what is left", nullptr, SWITCH(bFix)},
+    {nullptr, "--unsafe-fixes", nullptr, kCheck, "offer the unsafe fixes too, and with --fix apply them", nullptr,
+     SWITCH(bUnsafeFixes)},
+    {nullptr, "--select", "CODES", kReading,
+     "report only these rules: codes or prefixes such as RC1, comma-separated (replaces the project file's)", nullptr,
+     [](TOptions &o, const std::string &s, std::string &sError) {
+       o.bSelectGiven = true;
+       return addSelectors(o.rules.select, false, s, sError);
+     }},
+    {nullptr, "--extend-select", "CODES", kReading, "report these rules besides the selected ones", nullptr,
+     [](TOptions &o, const std::string &s, std::string &sError) {
+       return addSelectors(o.rules.extendSelect, false, s, sError);
+     }},
+    {nullptr, "--ignore", "CODES", kReading,
+     "do not report these rules (errors that would make format lose data are always reported)", nullptr,
+     [](TOptions &o, const std::string &s, std::string &sError) { return addSelectors(o.rules.ignore, true, s, sError); }},
     {"-l", "--list", nullptr, kFormat,
      "print the names of the files that would change (exit 1 when any would), or with -i of those rewritten",
      nullptr, SWITCH(bList)},

@@ -215,6 +215,10 @@ bool checkCombinations(const TOptions &options, std::string &sError) {
     sError = "--choices needs --json";
     return false;
   }
+  if (options.nCommand == TCommand::kCheck && options.bDiff && !options.bFix) {
+    sError = "check --diff needs --fix";
+    return false;
+  }
   if (options.bNoConfig && !options.sConfigPath.empty()) {
     sError = "--config and --no-config cannot be combined";
     return false;

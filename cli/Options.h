@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "robotconfig/checker/RuleSelection.h"
 #include "robotconfig/host/DeviceTypes.h"
 
 enum class TCommand { kNone, kCheck, kFormat, kGenerate, kShow, kDiff, kModels, kSaveModel, kInit, kCompletion, kSet, kApply, kServe };
@@ -25,7 +26,13 @@ struct TOptions {
   bool bExternalGiven = false;
   bool bInPlace = false;    ///< format -i
   bool bCheckOnly = false;  ///< format --check
-  bool bDiff = false;       ///< format --diff
+  bool bDiff = false;       ///< format --diff; check --fix --diff
+  bool bFix = false;         ///< check --fix
+  bool bUnsafeFixes = false; ///< check --unsafe-fixes
+  /// --select, --extend-select, --ignore; `select` replaces the project
+  /// file's when bSelectGiven, the others add to it.
+  TRuleSelection rules;
+  bool bSelectGiven = false;
   bool bList = false;       ///< format -l
   bool bVerbose = false;    ///< diff -v; format -i -v
   std::string sOutputPath;  ///< save-model -o

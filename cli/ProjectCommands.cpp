@@ -45,7 +45,17 @@ int runInit(const TOptions &options) {
       "# extensions = [\".c\"]\n"
       "\n"
       "# Glob patterns of paths (relative to this file's folder) that are skipped.\n"
-      "# exclude = [\"build/**\", \"vendor/**\"]\n";
+      "# exclude = [\"build/**\", \"vendor/**\"]\n"
+      "\n"
+      "# Rules reported, by code or prefix (default: all); errors that would make\n"
+      "# format lose data are reported whatever these say.\n"
+      "# select = [\"RC\"]\n"
+      "# extend-select = []\n"
+      "# ignore = [\"RC106\"]\n"
+      "\n"
+      "# Rules not reported for some paths (glob patterns as in exclude).\n"
+      "# [per-file-ignores]\n"
+      "# \"legacy/*\" = [\"RC4\"]\n";
   std::ofstream out(pzPath, std::ios::binary);
   out << sText;
   out.close();

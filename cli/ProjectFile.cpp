@@ -47,6 +47,20 @@ bool readStrings(const toml::node &value, std::vector<std::string> &out) {
   return true;
 }
 
+// Reads a list of rule codes or prefixes into `out`; false with a message for
+// a value that is no list of strings or a code no selection may name there.
+bool readSelectors(const toml::node &value, bool bIgnore, std::vector<std::string> &out, std::string &sError) {
+  if (!readStrings(value, out)) {
+    sError = "needs a list of rule codes or prefixes such as [\"RC4\"]";
+    return false;
+  }
+  TRuleSelection asked;
+  (bIgnore ? asked.ignore : asked.select) = out;
+  const std::vector<std::string> problems = selectionProblems(asked);
+  if (!problems.empty()) sError = problems.front();
+  return problems.empty();
+}
+
 // A number or a name as text, for the platform and board lookups. Only an
 // integer node is read as a number: the TOML library converts a float to an
 // integer without checking its range.
@@ -98,6 +112,32 @@ const TProjectKey kProjectKeys[] = {
     {"exclude",
      [](const toml::node &value, TProjectSettings &settings, std::string &sError) {
        if (!readStrings(value, settings.exclude)) sError = "needs a list of glob patterns";
+       return sError.empty();
+     }},
+    {"select",
+     [](const toml::node &value, TProjectSettings &settings, std::string &sError) {
+       return readSelectors(value, false, settings.rules.select, sError);
+     }},
+    {"extend-select",
+     [](const toml::node &value, TProjectSettings &settings, std::string &sError) {
+       return readSelectors(value, false, settings.rules.extendSelect, sError);
+     }},
+    {"ignore",
+     [](const toml::node &value, TProjectSettings &settings, std::string &sError) {
+       return readSelectors(value, true, settings.rules.ignore, sError);
+     }},
+    {"per-file-ignores",
+     [](const toml::node &value, TProjectSettings &settings, std::string &sError) {
+       const toml::table *pTable = value.as_table();
+       if (!pTable) sError = "needs a table of glob patterns and lists of rule codes";
+       for (auto it = pTable ? pTable->begin() : toml::table::const_iterator(); pTable && it != pTable->end(); ++it) {
+         std::vector<std::string> codes;
+         if (!readSelectors(it->second, true, codes, sError)) {
+           sError = "'" + std::string(it->first.str()) + "' " + sError;
+           return false;
+         }
+         settings.perFileIgnores.emplace_back(std::string(it->first.str()), std::move(codes));
+       }
        return sError.empty();
      }},
 };
@@ -282,14 +322,34 @@ void selectPlatformFor(const TProjectSettings &settings, const TOptions &options
   selectHostPlatform(selection.nPlatformKind, selection.nBoard, selection.bExternalControllers);
 }
 
-bool bExcluded(const TProjectSettings &settings, const std::string &sPath) {
-  if (settings.exclude.empty()) return false;
+namespace {
+
+// True when `sPath`, below the project file's folder, matches one of `patterns`.
+bool bPathMatches(const TProjectSettings &settings, const std::string &sPath, const std::vector<std::string> &patterns) {
+  if (patterns.empty()) return false;
   std::error_code error;
   const std::string sRelative =
       fs::absolute(fs::path(sPath), error).lexically_normal().lexically_relative(settings.sFolder).generic_string();
   if (sRelative.empty() || sRelative.rfind("..", 0) == 0) return false;
   // "*" also matches "/", so "build/*" takes the whole folder, as "build/**" does.
-  for (const std::string &sPattern : settings.exclude)
+  for (const std::string &sPattern : patterns)
     if (::fnmatch(sPattern.c_str(), sRelative.c_str(), 0) == 0) return true;
   return false;
+}
+
+}  // namespace
+
+bool bExcluded(const TProjectSettings &settings, const std::string &sPath) {
+  return bPathMatches(settings, sPath, settings.exclude);
+}
+
+TRuleSelection ruleSelectionFor(const TProjectSettings &settings, const TOptions &options, const std::string &sPath) {
+  TRuleSelection rules = settings.rules;
+  for (const auto &entry : settings.perFileIgnores)
+    if (!sPath.empty() && bPathMatches(settings, sPath, {entry.first}))
+      rules.ignore.insert(rules.ignore.end(), entry.second.begin(), entry.second.end());
+  if (options.bSelectGiven) rules.select = options.rules.select;
+  rules.extendSelect.insert(rules.extendSelect.end(), options.rules.extendSelect.begin(), options.rules.extendSelect.end());
+  rules.ignore.insert(rules.ignore.end(), options.rules.ignore.begin(), options.rules.ignore.end());
+  return rules;
 }

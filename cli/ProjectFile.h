@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/Options.h"
@@ -21,6 +22,9 @@ struct TProjectSettings {
   bool bExternalControllers = false;
   std::vector<std::string> extensions{".c"};
   std::vector<std::string> exclude;
+  TRuleSelection rules;     ///< select, extend-select, ignore
+  /// Glob pattern -> codes or prefixes not reported for the paths it matches.
+  std::vector<std::pair<std::string, std::vector<std::string>>> perFileIgnores;
 };
 
 /// The names looked for in each folder, in order.
@@ -49,3 +53,7 @@ THostSelection selectionFor(const TProjectSettings &settings, const TOptions &op
 
 /// True when `sPath` (below the project file's folder) matches an exclude pattern.
 bool bExcluded(const TProjectSettings &settings, const std::string &sPath);
+
+/// The rules reported for the program at `sPath`: the project file's
+/// selection with its per-file ignores that match, then the command line's.
+TRuleSelection ruleSelectionFor(const TProjectSettings &settings, const TOptions &options, const std::string &sPath);

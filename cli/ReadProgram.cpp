@@ -42,9 +42,14 @@ std::unique_ptr<robotconfig::session::CProgramSession> openProgram(const std::st
     std::fprintf(stderr, "robotcfg: %s\n", sError.c_str());
     return nullptr;
   }
+  return std::make_unique<robotconfig::session::CProgramSession>(std::move(sBytes), programPath(sPath),
+                                                                 sessionOptionsFor(sPath, options));
+}
+
+robotconfig::session::TSessionOptions sessionOptionsFor(const std::string &sPath, const TOptions &options) {
   robotconfig::session::TSessionOptions sessionOptions;
   sessionOptions.selection = hostSelectionForProgram(sPath, options);
   sessionOptions.bBoardChosen = bBoardChosen(sPath, options);
-  return std::make_unique<robotconfig::session::CProgramSession>(std::move(sBytes), programPath(sPath),
-                                                                 sessionOptions);
+  sessionOptions.rules = ruleSelectionForProgram(sPath, options);
+  return sessionOptions;
 }

@@ -33,6 +33,10 @@ void setStdinFilename(const std::string &sName);
 /// file: its path, or the --stdin-filename name for "-" ("" when none).
 std::string programPath(const std::string &sPath);
 
+/// How the program at `sPath` is read: the selection, board choice and rules
+/// its command line and project file give.
+robotconfig::session::TSessionOptions sessionOptionsFor(const std::string &sPath, const TOptions &options);
+
 /// Reads the program at `sPath` ("-": standard input) and checks it on the
 /// selection its command line and project file give; null after printing
 /// why the file cannot be read.

@@ -8,3 +8,7 @@ const char *severityWord(TSeverity nSeverity) {
   }
   return "error";
 }
+
+const char *applicabilityWord(TFixApplicability nApplicability) {
+  return nApplicability == TFixApplicability::kSafe ? "safe" : "unsafe";
+}

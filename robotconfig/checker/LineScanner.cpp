@@ -50,6 +50,7 @@ TScannedLine scanConfigLine(const CString &sLine) {
       return scanned;
     }
     scanned.columns.push_back(int(nStart) + 1);
+    scanned.lastColumns.push_back(int(pos));
     pos = skipBlanks(line, pos);
     if (pos >= line.size()) return scanned;
     if (line[pos] == L',') {

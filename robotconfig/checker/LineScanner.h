@@ -17,6 +17,9 @@ struct TScannedLine {
   int nStrayWordColumn = 0;  ///< column of a word that follows another without a comma; 0 when none
   std::wstring sStrayWord;   ///< that word
   int nStrayAfter = 0;       ///< index of the parameter the stray word follows
+  /// Last column of each stored token (quotes included), beside `columns`;
+  /// an empty token ends one column before it starts.
+  std::vector<int> lastColumns;
 };
 
 /// Scans a line that the tokenizer classified as a configuration line.

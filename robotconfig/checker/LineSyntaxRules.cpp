@@ -27,6 +27,15 @@ void checkLineSyntax(CCheckContext &context, TCheckedLine &line) {
                                        "a comma is missing before '" + utf8(scanned.sStrayWord) +
                                            "': the parameter holds two words, and reading stops at the second");
     finding.nColumn = scanned.nStrayWordColumn;
+    finding.nEndLine = line.nLine;
+    finding.nEndColumn = scanned.nStrayWordColumn + int(scanned.sStrayWord.size());
+    // The comma belongs right after the word before the stray one.
+    const size_t nBefore = size_t(scanned.nStrayAfter);
+    if (nBefore < scanned.lastColumns.size()) {
+      const int nAt = scanned.lastColumns[nBefore] + 1;
+      finding.fix = TFix{"insert ',' before '" + utf8(scanned.sStrayWord) + "'", TFixApplicability::kSafe,
+                         {{line.nLine, nAt, line.nLine, nAt, ","}}};
+    }
     return;
   }
   if (scanned.nTrailingColumn > 0) {
@@ -36,6 +45,9 @@ void checkLineSyntax(CCheckContext &context, TCheckedLine &line) {
   } else if (!scanned.bClosed) {
     TFinding &finding = context.report(line, "RC010", -1, "the configuration line has no closing ')'");
     finding.nColumn = line.sLineText.GetLength() + 1;
+    // The parenthesis closes the last parameter, before any blanks that end the line.
+    const int nAt = scanned.lastColumns.empty() ? finding.nColumn : scanned.lastColumns.back() + 1;
+    finding.fix = TFix{"insert ')'", TFixApplicability::kSafe, {{line.nLine, nAt, line.nLine, nAt, ")"}}};
   }
   for (const TParameterLimit &limit : kParameterLimits) {
     if (limit.nType != line.nType || line.parms.nNumbOfParms - 1 <= limit.nMaxParms) continue;

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "robotconfig/checker/CheckContext.h"
+#include "robotconfig/checker/Fixes.h"
 #include "robotconfig/checker/RuleTable.h"
 #include "robotconfig/checker/WordSuggestions.h"
 #include "robotconfig/host/HostMessages.h"
@@ -34,6 +35,15 @@ TFinding &CCheckContext::report(TCheckedLine &line, const char *pzCode, int nPar
   finding.nSeverity = pRule ? pRule->nSeverity : TSeverity::kError;
   finding.nLine = line.nLine;
   finding.nColumn = columnOf(line, nParm);
+  // The token's extent, quotes included; an empty token (or the line's start) has none.
+  const std::vector<int> &last = line.scanned.lastColumns;
+  if (nParm >= 0 && !last.empty()) {
+    const int nLast = size_t(nParm) < last.size() ? last[size_t(nParm)] : last.back();
+    if (nLast >= finding.nColumn) {
+      finding.nEndLine = line.nLine;
+      finding.nEndColumn = nLast + 1;
+    }
+  }
   finding.sMessage = sMessage;
   line.reportedParms.insert(nParm);
   findings.push_back(std::move(finding));
@@ -154,11 +164,19 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
     context.findings.push_back(std::move(finding));
   }
   checkDevicesOnHubs(context);
+  // What the selection hides goes before the regeneration's gate, so that an
+  // ignored error does not stop the safety net either.
+  const TRuleSelection everyRule;
+  CRuleFilter filter(options.pRules ? *options.pRules : everyRule, program);
+  filter.filter(context.findings);
   // Only a program the rules above pass is worth regenerating.
   const bool bErrorsSoFar = std::any_of(context.findings.begin(), context.findings.end(),
                                         [](const TFinding &f) { return f.nSeverity == TSeverity::kError; });
   if (!bErrorsSoFar) checkRegeneratedBlock(context);
   if (options.bSuggestPlatforms) suggestOtherPlatforms(context, program);
+  filter.filter(context.findings);
+  filter.reportUnused(context.findings);
+  attachSuggestionFixes(context.findings, program);
 
   std::stable_sort(context.findings.begin(), context.findings.end(), [](const TFinding &a, const TFinding &b) {
     return a.nLine != b.nLine ? a.nLine < b.nLine : a.nColumn < b.nColumn;

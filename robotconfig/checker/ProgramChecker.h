@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "robotconfig/checker/Finding.h"
+#include "robotconfig/checker/RuleSelection.h"
 #include "robotconfig/program/HostConfiguration.h"
 #include "robotconfig/program/ProgramText.h"
 
@@ -16,6 +17,8 @@ struct TCheckOptions {
   bool bBoardChosen = false;
   /// Try the other platforms when many lines fail (costs a read per platform).
   bool bSuggestPlatforms = true;
+  /// The rules to report (null: every rule); suppression comments apply either way.
+  const TRuleSelection *pRules = nullptr;
 };
 
 /// Everything a check found.

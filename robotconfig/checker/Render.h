@@ -20,10 +20,15 @@ struct TTextOptions {
   bool bShowSource = false;  ///< the offending line and a caret under the token
   bool bErrorsOnly = false;  ///< leave out warnings and notes
   bool bColour = false;      ///< severity words in their terminal colours, as compilers show them
+  bool bUnsafeFixes = false; ///< unsafe fixes count as available ("[*]")
 };
 
-/// "FILE:LINE:COL: error: MESSAGE [RC101]" lines with their notes; a refusal
-/// of a reader (RC001) keeps its own form "FILE:LINE: error: MESSAGE".
+/// True when `finding` carries a fix `--fix` applies (with --unsafe-fixes when `bUnsafe`).
+bool bFixAvailable(const TFinding &finding, bool bUnsafe);
+
+/// "FILE:LINE:COL: error: MESSAGE [RC101]" lines with their notes, " [*]"
+/// after the code of a finding with an available fix; a refusal of a reader
+/// (RC001) keeps its own form "FILE:LINE: error: MESSAGE".
 std::string renderText(const TFileFindings &file, const TTextOptions &options);
 /// One JSON document: an array of findings (schema in docs/DIAGNOSTICS.md).
 std::string renderJson(const std::vector<TFileFindings> &files);

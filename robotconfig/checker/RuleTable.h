@@ -6,6 +6,9 @@
 
 #include "robotconfig/checker/Finding.h"
 
+/// The fixes a rule can offer.
+enum class TFixKind { kNone, kSafe, kUnsafe, kBoth };
+
 /// One rule of the checker. Codes are never reused.
 struct TCheckRule {
   const char *pzCode;     ///< "RC101"
@@ -13,9 +16,15 @@ struct TCheckRule {
   TSeverity nSeverity;    ///< default severity
   const char *pzSummary;  ///< one line: what it finds
   const char *pzHelp;     ///< why it matters and what to do
+  TFixKind nFixes;        ///< the fixes its findings may carry
+  /// Its errors mean `format` would lose data, so no selection or
+  /// suppression may hide them.
+  bool bCannotIgnore;
 };
 
 /// Every rule, ordered by code.
 const TCheckRule *checkRules(size_t &nCount);
 /// The rule of a code; null when there is none.
 const TCheckRule *findCheckRule(const char *pzCode);
+/// "none", "safe", "unsafe" or "safe or unsafe".
+const char *fixKindWord(TFixKind nKind);

@@ -29,10 +29,30 @@ std::string uriOfPath(const std::string &sPath) {
   return sUri.empty() ? "stdin" : sUri;
 }
 
-json physicalLocation(const std::string &sUri, int nLine, int nColumn) {
-  json region = {{"startLine", nLine > 0 ? nLine : 1}};
-  if (nLine > 0 && nColumn > 0) region["startColumn"] = nColumn;
-  return {{"artifactLocation", {{"uri", sUri}}}, {"region", region}};
+// A region; SARIF's end column is exclusive, as ours is.
+json region(int nLine, int nColumn, int nEndLine = 0, int nEndColumn = 0) {
+  json place = {{"startLine", nLine > 0 ? nLine : 1}};
+  if (nLine > 0 && nColumn > 0) place["startColumn"] = nColumn;
+  if (nLine > 0 && nColumn > 0 && nEndLine >= nLine && nEndColumn > 0) {
+    place["endLine"] = nEndLine;
+    place["endColumn"] = nEndColumn;
+  }
+  return place;
+}
+
+json physicalLocation(const std::string &sUri, int nLine, int nColumn, int nEndLine = 0, int nEndColumn = 0) {
+  return {{"artifactLocation", {{"uri", sUri}}}, {"region", region(nLine, nColumn, nEndLine, nEndColumn)}};
+}
+
+// SARIF "fixes": one artifact change holding the fix's replacements.
+json sarifFixes(const std::string &sUri, const TFix &fix) {
+  json replacements = json::array();
+  for (const TTextEdit &edit : fix.edits)
+    replacements.push_back({{"deletedRegion", region(edit.nLine, edit.nColumn, edit.nEndLine, edit.nEndColumn)},
+                            {"insertedContent", {{"text", edit.sReplacement}}}});
+  return json::array({{{"description", {{"text", fix.sMessage + " (" + applicabilityWord(fix.nApplicability) + ")"}}},
+                       {"artifactChanges", json::array({{{"artifactLocation", {{"uri", sUri}}},
+                                                         {"replacements", replacements}}})}}});
 }
 
 }  // namespace
@@ -70,16 +90,19 @@ std::string renderSarif(const std::vector<TFileFindings> &files, const std::stri
                      {"level", sarifLevel(finding.nSeverity)},
                      {"message", {{"text", sMessage}}},
                      {"locations", json::array({{{"physicalLocation",
-                                                  physicalLocation(sUri, finding.nLine, finding.nColumn)}}})}};
+                                                  physicalLocation(sUri, finding.nLine, finding.nColumn, finding.nEndLine,
+                                                                   finding.nEndColumn)}}})}};
       if (!finding.related.empty()) {
         json related = json::array();
         int nId = 1;
         for (const TRelatedLocation &location : finding.related)
           related.push_back({{"id", nId++},
-                             {"physicalLocation", physicalLocation(sUri, location.nLine, location.nColumn)},
+                             {"physicalLocation", physicalLocation(sUri, location.nLine, location.nColumn,
+                                                                 location.nEndLine, location.nEndColumn)},
                              {"message", {{"text", location.sMessage}}}});
         result["relatedLocations"] = related;
       }
+      if (finding.fix) result["fixes"] = sarifFixes(sUri, *finding.fix);
       results.push_back(result);
     }
   }

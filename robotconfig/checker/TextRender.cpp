@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string_view>
 
 #include "robotconfig/checker/Render.h"
@@ -40,8 +41,9 @@ std::string wordList(const std::vector<std::string> &words) {
   return s;
 }
 
-// The source line and a caret under the token at `nColumn`, as gcc shows them.
-std::string excerpt(const CProgramText &program, int nLine, int nColumn) {
+// The source line and a caret under columns nColumn up to nEndColumn
+// (exclusive; the token at nColumn when not after it), as gcc shows them.
+std::string excerpt(const CProgramText &program, int nLine, int nColumn, int nEndColumn) {
   if (nLine < 1 || size_t(nLine) > program.lines().size() || nColumn < 1) return "";
   const std::wstring sLine = program.lineString(size_t(nLine - 1)).str();
   const std::string sNumber = std::to_string(nLine);
@@ -52,8 +54,11 @@ std::string excerpt(const CProgramText &program, int nLine, int nColumn) {
   // Blanks before the caret keep the line's tabs so that it stands under the token.
   for (size_t i = 0; i < nStart && i < sLine.size(); ++i) sMarks += sLine[i] == L'\t' ? L'\t' : L' ';
   size_t nEnd = nStart;
-  while (nEnd < sLine.size() && sLine[nEnd] != L',' && sLine[nEnd] != L')' && sLine[nEnd] != L' ' && sLine[nEnd] != L'\t')
-    ++nEnd;
+  if (nEndColumn > nColumn)
+    nEnd = std::min(sLine.size(), size_t(nEndColumn - 1));
+  else
+    while (nEnd < sLine.size() && sLine[nEnd] != L',' && sLine[nEnd] != L')' && sLine[nEnd] != L' ' && sLine[nEnd] != L'\t')
+      ++nEnd;
   sMarks += L'^';
   if (nEnd > nStart + 1) sMarks += std::wstring(nEnd - nStart - 1, L'~');
   sOut += std::string(std::max<size_t>(sNumber.size(), 4) + 1, ' ') + " | " + CString(sMarks).toUtf8() + "\n";
@@ -61,6 +66,10 @@ std::string excerpt(const CProgramText &program, int nLine, int nColumn) {
 }
 
 }  // namespace
+
+bool bFixAvailable(const TFinding &finding, bool bUnsafe) {
+  return finding.fix && (bUnsafe || finding.fix->nApplicability == TFixApplicability::kSafe);
+}
 
 std::string renderText(const TFileFindings &file, const TTextOptions &options) {
   std::string sOut;
@@ -75,15 +84,18 @@ std::string renderText(const TFileFindings &file, const TTextOptions &options) {
       continue;
     }
     sOut += location(file.sFile, finding.nLine, finding.nColumn) + severityLabel(finding.nSeverity, options.bColour) +
-            finding.sMessage + " [" + finding.sCode + "]\n";
-    if (options.bShowSource && file.pProgram) sOut += excerpt(*file.pProgram, finding.nLine, finding.nColumn);
+            finding.sMessage + " [" + finding.sCode + "]" + (bFixAvailable(finding, options.bUnsafeFixes) ? " [*]" : "") +
+            "\n";
+    if (options.bShowSource && file.pProgram)
+      sOut += excerpt(*file.pProgram, finding.nLine, finding.nColumn, finding.nEndLine == finding.nLine ? finding.nEndColumn : 0);
     if (!finding.suggestions.empty())
       sOut += location(file.sFile, finding.nLine, finding.nColumn) + sNote + "did you mean " +
               wordList(finding.suggestions) + "?\n";
     for (const TRelatedLocation &related : finding.related) {
       sOut += location(file.sFile, related.nLine, related.nColumn) + sNote + related.sMessage + "\n";
       if (options.bShowSource && file.pProgram && related.nColumn > 0)
-        sOut += excerpt(*file.pProgram, related.nLine, related.nColumn);
+        sOut += excerpt(*file.pProgram, related.nLine, related.nColumn,
+                        related.nEndLine == related.nLine ? related.nEndColumn : 0);
     }
   }
   return sOut;

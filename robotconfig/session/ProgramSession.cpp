@@ -1,5 +1,6 @@
 #include "robotconfig/session/ProgramSession.h"
 
+#include "robotconfig/checker/Fixes.h"
 #include "robotconfig/checker/ProgramChecker.h"
 #include "robotconfig/host/HostMessages.h"
 #include "robotconfig/host/NetworkRegistry.h"
@@ -41,6 +42,7 @@ std::unique_ptr<TProgramVersion> CProgramSession::readVersion(std::string sBytes
   TCheckOptions checkOptions;
   checkOptions.bBoardChosen = m_options.bBoardChosen;
   checkOptions.bSuggestPlatforms = m_options.bSuggestPlatforms;
+  checkOptions.pRules = &m_options.rules;
   TCheckResult result = checkProgram(*version.pConfig, *version.pText, checkOptions);
   version.findings = std::move(result.findings);
   version.refused = std::move(result.refused);
@@ -117,6 +119,69 @@ std::vector<std::string> CProgramSession::applyEdits(const std::vector<model::TE
   }
   m_versions.push_back(std::move(pNext));
   return {};
+}
+
+namespace {
+
+// Rounds of fixing before giving up: each round's fixes can uncover the next
+// finding on a line (a misspelt type hid its misspelt mode), but never many.
+constexpr int kMaxFixRounds = 4;
+
+// Where column `nColumn` of line `nLine` stands once the applied fixes'
+// edits before it on that line have changed their stretches' lengths.
+int shiftedColumn(const TProgramVersion &before, const std::vector<size_t> &applied, int nLine, int nColumn) {
+  int nShift = 0;
+  for (size_t nIndex : applied)
+    for (const TTextEdit &edit : before.findings[nIndex].fix->edits)
+      if (edit.nLine == nLine && edit.nEndColumn <= nColumn && !(edit.nColumn == nColumn && edit.nEndColumn == nColumn))
+        nShift += CString::fromUtf8(edit.sReplacement).GetLength() - (edit.nEndColumn - edit.nColumn);
+  return nColumn + nShift;
+}
+
+// The first error of `after` that one of the fixes applied to `before` (their
+// indexes in `applied`) meant to remove: the same rule still errs at the same place.
+const TFinding *errorLeftBehind(const TProgramVersion &before, const std::vector<size_t> &applied,
+                                const TProgramVersion &after) {
+  for (size_t nIndex : applied) {
+    const TFinding &fixed = before.findings[nIndex];
+    if (fixed.nSeverity != TSeverity::kError) continue;
+    const int nColumn = shiftedColumn(before, applied, fixed.nLine, fixed.nColumn);
+    for (const TFinding &finding : after.findings)
+      if (finding.nSeverity == TSeverity::kError && finding.nLine == fixed.nLine && finding.sCode == fixed.sCode &&
+          finding.nColumn == nColumn)
+        return &finding;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+TFixOutcome CProgramSession::fixedText(bool bUnsafe) const {
+  TFixOutcome outcome;
+  outcome.sBytes = text().bytes();
+  const TProgramVersion *pBefore = &current();
+  std::unique_ptr<TProgramVersion> pHeld;
+  for (int nRound = 0; nRound < kMaxFixRounds; ++nRound) {
+    std::string sFixed;
+    std::vector<size_t> applied;
+    const size_t nApplied = applyFixes(*pBefore->pText, pBefore->findings, bUnsafe, sFixed, &applied);
+    if (nApplied == 0) break;
+    std::unique_ptr<TProgramVersion> pAfter = readVersion(sFixed);
+    if (const TFinding *pLeft = errorLeftBehind(*pBefore, applied, *pAfter)) {
+      outcome.sRefused = "line " + std::to_string(pLeft->nLine) + ": a fix leaves its error: " + pLeft->sMessage +
+                         " [" + pLeft->sCode + "]";
+      break;
+    }
+    if (pAfter->nErrors > pBefore->nErrors) {
+      outcome.sRefused = "the fixes would add errors";
+      break;
+    }
+    outcome.sBytes = std::move(sFixed);
+    outcome.nApplied += nApplied;
+    pHeld = std::move(pAfter);
+    pBefore = pHeld.get();
+  }
+  return outcome;
 }
 
 bool CProgramSession::undo() {

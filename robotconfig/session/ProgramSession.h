@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "robotconfig/checker/Finding.h"
+#include "robotconfig/checker/RuleSelection.h"
 #include "robotconfig/host/HostContext.h"
 #include "robotconfig/model/ConfigurationEdits.h"
 #include "robotconfig/program/HostConfiguration.h"
@@ -25,6 +26,17 @@ struct TSessionOptions {
   bool bBoardChosen = false;
   /// Say which other platforms read the program cleanly when several lines fail.
   bool bSuggestPlatforms = true;
+  /// The rules reported; those whose errors make `format` lose data always are.
+  TRuleSelection rules;
+};
+
+/// What applying a program's fixes gave.
+struct TFixOutcome {
+  std::string sBytes;      ///< the fixed program (the current text when nothing applied)
+  size_t nApplied = 0;     ///< fixes applied, over every round
+  /// Why a round of fixes was given up: its result still held an error one of
+  /// its fixes meant to remove, or more errors than before.
+  std::string sRefused;
 };
 
 /// One version of a program: its text and what the library made of it.
@@ -69,6 +81,13 @@ class CProgramSession {
   bool formattedText(std::string &sText, std::string &sWhy) const;
   /// The regenerated block alone in the program's line ending; false with the reason as above.
   bool generatedBlock(std::string &sBlock, std::string &sWhy) const;
+
+  /// The current text with its fixes applied (the safe ones; the unsafe ones
+  /// too when `bUnsafe`), checked again after each round and fixed again
+  /// until nothing changes. A round whose result still holds an error a fix
+  /// meant to remove, or more errors than before, is dropped, and the rounds
+  /// stop there. The session itself does not change.
+  TFixOutcome fixedText(bool bUnsafe) const;
 
   /// Applies one batch of edits through the record's setters. The batch is
   /// taken only when every edit is accepted, the edited block can be written
