@@ -111,6 +111,11 @@ goldens: build
 	@for file in tests/mistakes/*.c; do \
 	  opts=$$(sed -n '1s|^// options:||p' $$file); \
 	  $(ROBOTCFG) check $$opts $$file 2> $${file%.c}.expected || true; \
+	  fixing=$$(mktemp -d); cp $$file $$fixing/; \
+	  $(ROBOTCFG) check --fix $$opts $$fixing/$$(basename $$file) >/dev/null 2>&1 || true; \
+	  if cmp -s $$file $$fixing/$$(basename $$file); then rm -f $${file%.c}.fixed; \
+	  else cp $$fixing/$$(basename $$file) $${file%.c}.fixed; fi; \
+	  rm -r $$fixing; \
 	done
 	@ROBOTCONFIG_UPDATE_GOLDENS=1 ./$(BUILD_DIR)/tests/robotconfig_tests --gtest_filter='Blocks.*:Commands.TranscriptsHold' \
 	  >/dev/null || true

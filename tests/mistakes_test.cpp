@@ -113,6 +113,37 @@ TEST(Examples, OutputsMatchTheRecordedOnes) {
   }
 }
 
+// check --fix writes what NAME.fixed holds (a mistake without one is left
+// alone), a second --fix changes nothing, and a program whose every error
+// had a safe fix checks without error once fixed.
+TEST(Mistakes, FixesAreRecorded) {
+  const fs::path folder = fs::temp_directory_path() / ("robotcfg-fix-" + std::to_string(getpid()));
+  fs::create_directories(folder);
+  for (const TCase &c : mistakes()) {
+    SCOPED_TRACE(c.sFile);
+    const std::string sStem = c.sFile.substr(0, c.sFile.size() - 2);
+    const fs::path copy = folder / fs::path(c.sFile).filename();
+    fs::copy_file(kRoot / c.sFile, copy, fs::copy_options::overwrite_existing);
+    const TCase fixing{copy.string(), c.options};
+    const TRunResult fix = run("check", fixing, "--fix");
+    const bool bRecorded = fs::exists(kRoot / (sStem + ".fixed"));
+    EXPECT_EQ(readFile(copy), readFile(kRoot / (bRecorded ? sStem + ".fixed" : c.sFile)));
+    if (!bRecorded) continue;
+    const std::string sFixed = readFile(copy);
+    EXPECT_EQ(run("check", fixing, "--fix").nExit, fix.nExit);
+    EXPECT_EQ(readFile(copy), sFixed) << "a second --fix changed the program";
+    // Errors without a safe fix are those whose line lacks the "[*]" mark.
+    std::istringstream expected(readFile(kRoot / (sStem + ".expected")));
+    bool bUnfixable = false;
+    for (std::string sLine; std::getline(expected, sLine);)
+      bUnfixable |= sLine.find(": error: ") != std::string::npos && sLine.find("[*]") == std::string::npos;
+    if (!bUnfixable) {
+      EXPECT_EQ(fix.nExit, 0) << fix.sErr;
+    }
+  }
+  fs::remove_all(folder);
+}
+
 // What check passes, format writes; what format writes checks clean and formats to itself.
 TEST(Mistakes, CheckCleanMeansFormatSettles) {
   std::vector<TCase> cases = mistakes();

@@ -37,6 +37,7 @@ struct TPortClaim {
 struct TNamedDevice {
   int nLine = 0;
   int nColumn = 0;
+  int nEndColumn = 0;   ///< after the name; 0 when not known
   std::string sDevice;  ///< "Motor port2"
 };
 
@@ -50,6 +51,10 @@ class CCheckContext {
   TFinding &report(TCheckedLine &line, const char *pzCode, int nParm, const std::string &sMessage);
   /// Column of parameter `nParm` of a line; 1 when the line has no such token.
   static int columnOf(const TCheckedLine &line, int nParm);
+  /// Column after parameter `nParm` of a line; 0 when it is empty or not there.
+  static int endColumnOf(const TCheckedLine &line, int nParm);
+  /// A related location at parameter `nParm` of `line`, with its range.
+  static TRelatedLocation placeOf(const TCheckedLine &line, int nParm, std::string sMessage);
 
   CHostRobotConfiguration &config;
   const CProgramText &program;

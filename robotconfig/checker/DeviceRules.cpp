@@ -78,7 +78,7 @@ void checkDefinedTwice(CCheckContext &context, TCheckedLine &line) {
   TFinding &finding = context.report(line, "RC201", 1,
                                      describeDevice(line) + " is defined again; the definition on line " +
                                          std::to_string(earlier.nLine) + " is lost");
-  finding.related.push_back({earlier.nLine, CCheckContext::columnOf(earlier, 1), "first defined here"});
+  finding.related.push_back(CCheckContext::placeOf(earlier, 1, "first defined here"));
   it->second = nIndex;
 }
 
@@ -113,7 +113,7 @@ void checkPortClaims(CCheckContext &context, TCheckedLine &line) {
                                          "the " + describeDevice(line) + " claims " +
                                              quoted(CString(getSensorPortString(port, settings.nCircuitBoardType))) +
                                              ", where the " + describeDevice(earlier) + " stands; the sensor is lost");
-      finding.related.push_back({earlier.nLine, CCheckContext::columnOf(earlier, 1), "the sensor is defined here"});
+      finding.related.push_back(CCheckContext::placeOf(earlier, 1, "the sensor is defined here"));
       context.sensorLines.erase(sensor);
     }
     context.claims[port] = {line.nLine, describeDevice(line)};
@@ -174,7 +174,7 @@ void checkSlots(CCheckContext &context, TCheckedLine &line) {
     TFinding &finding = context.report(line, "RC302", n,
                                        "motor " + quoted(sWord) + " already fills slot " + std::to_string(it->second - 2) +
                                            " of the '" + utf8(line.parms.sParms[0]) + "' line");
-    finding.related.push_back({line.nLine, CCheckContext::columnOf(line, it->second), "first used here"});
+    finding.related.push_back(CCheckContext::placeOf(line, it->second, "first used here"));
   }
 }
 
@@ -183,12 +183,25 @@ bool bIsIdentifier(const std::wstring &s) {
   return std::all_of(s.begin(), s.end(), [](wchar_t c) { return c < 0x80 && (std::iswalnum(wint_t(c)) || c == L'_'); });
 }
 
+// `s` made an identifier: every other character becomes '_', and a leading digit gets one before it.
+std::wstring identifierLike(const std::wstring &s) {
+  std::wstring sName;
+  for (wchar_t c : s) sName += c < 0x80 && (std::iswalnum(wint_t(c)) || c == L'_') ? c : L'_';
+  if (!sName.empty() && std::iswdigit(wint_t(sName[0]))) sName.insert(sName.begin(), L'_');
+  return sName;
+}
+
 void checkName(CCheckContext &context, TCheckedLine &line) {
   const CString &sName = line.parms.sParms[2];
   if (sName.IsEmpty()) return;
   if (!bIsIdentifier(sName.str())) {
-    context.report(line, "RC402", 2,
-                   quoted(sName) + " is not a valid name: use letters, digits and '_', not starting with a digit");
+    TFinding &finding = context.report(line, "RC402", 2,
+                                       quoted(sName) + " is not a valid name: use letters, digits and '_', not starting with a digit");
+    // Renaming changes what the program's code must call the device: never without asking.
+    const std::string sRenamed = utf8(identifierLike(sName.str()));
+    if (finding.nEndColumn > 0 && !bIsReservedWord(sRenamed))
+      finding.fix = TFix{"rename to '" + sRenamed + "'", TFixApplicability::kUnsafe,
+                         {{line.nLine, finding.nColumn, line.nLine, finding.nEndColumn, sRenamed}}};
     return;
   }
   if (bIsReservedWord(sName.toUtf8())) {
@@ -198,7 +211,8 @@ void checkName(CCheckContext &context, TCheckedLine &line) {
   const std::string sDevice = namedDeviceKey(context, line);
   auto it = context.names.find(sName.str());
   if (it == context.names.end()) {
-    context.names[sName.str()] = {line.nLine, CCheckContext::columnOf(line, 2), sDevice};
+    context.names[sName.str()] = {line.nLine, CCheckContext::columnOf(line, 2), CCheckContext::endColumnOf(line, 2),
+                                  sDevice};
     return;
   }
   // The same device renamed (a rename line) is no clash.
@@ -206,7 +220,9 @@ void checkName(CCheckContext &context, TCheckedLine &line) {
   TFinding &finding = context.report(line, "RC401", 2,
                                      "the name " + quoted(sName) + " is already given to another device on line " +
                                          std::to_string(it->second.nLine));
-  finding.related.push_back({it->second.nLine, it->second.nColumn, "first given here"});
+  const TNamedDevice &first = it->second;
+  finding.related.push_back({first.nLine, first.nColumn, "first given here", first.nEndColumn > 0 ? first.nLine : 0,
+                             first.nEndColumn});
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "robotconfig/checker/LineScanner.h"
 #include "robotconfig/checker/RuleTable.h"
 #include "robotconfig/checker/WordSuggestions.h"
 
@@ -44,15 +45,19 @@ bool byteOffsetOf(const CProgramText &program, int nLine, int nColumn, size_t &n
 
 void attachSuggestionFixes(std::vector<TFinding> &findings, const CProgramText &program) {
   for (TFinding &finding : findings) {
-    if (finding.fix || finding.suggestions.empty() || finding.nColumn < 1 || finding.nEndLine != finding.nLine ||
-        finding.nEndColumn <= finding.nColumn || finding.nLine < 1 || size_t(finding.nLine) > program.lines().size())
+    if (finding.fix || finding.suggestions.empty() || finding.nColumn < 1 || finding.nLine < 1 ||
+        size_t(finding.nLine) > program.lines().size())
       continue;
     const TCheckRule *pRule = findCheckRule(finding.sCode.c_str());
     if (!pRule || pRule->nFixes == TFixKind::kNone) continue;
     const CString sText = program.lineString(size_t(finding.nLine - 1));
     const std::wstring &sLine = sText.str();
-    if (size_t(finding.nEndColumn - 1) > sLine.size()) continue;
-    const std::wstring sWord = sLine.substr(size_t(finding.nColumn - 1), size_t(finding.nEndColumn - finding.nColumn));
+    // A finding that knows only its start (a reader's refusal) is about the word there.
+    const int nEndColumn = finding.nEndLine == finding.nLine && finding.nEndColumn > finding.nColumn
+                               ? finding.nEndColumn
+                               : tokenEndColumn(sLine, finding.nColumn);
+    if (nEndColumn <= finding.nColumn || size_t(nEndColumn - 1) > sLine.size()) continue;
+    const std::wstring sWord = sLine.substr(size_t(finding.nColumn - 1), size_t(nEndColumn - finding.nColumn));
     // A quoted token is a name, never one of the words suggestions offer.
     if (sWord.empty() || sWord[0] == L'"') continue;
     const std::wstring sBest = CString::fromUtf8(finding.suggestions.front()).str();
@@ -63,7 +68,7 @@ void attachSuggestionFixes(std::vector<TFinding> &findings, const CProgramText &
     TFix fix;
     fix.nApplicability = bSafe && bSafeOffered ? TFixApplicability::kSafe : TFixApplicability::kUnsafe;
     fix.sMessage = "replace '" + CString(sWord).toUtf8() + "' with '" + finding.suggestions.front() + "'";
-    fix.edits.push_back({finding.nLine, finding.nColumn, finding.nEndLine, finding.nEndColumn, finding.suggestions.front()});
+    fix.edits.push_back({finding.nLine, finding.nColumn, finding.nLine, nEndColumn, finding.suggestions.front()});
     finding.fix = std::move(fix);
   }
 }

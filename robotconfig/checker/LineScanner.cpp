@@ -31,6 +31,14 @@ bool bIsCommentOrEmpty(std::wstring_view rest) { return rest.empty() || rest.sub
 
 }  // namespace
 
+int tokenEndColumn(const std::wstring &sLine, int nColumn) {
+  if (nColumn < 1 || size_t(nColumn) > sLine.size()) return nColumn;
+  size_t nEnd = size_t(nColumn - 1);
+  while (nEnd < sLine.size() && sLine[nEnd] != L',' && sLine[nEnd] != L')' && sLine[nEnd] != L'(' && !bIsBlank(sLine[nEnd]))
+    ++nEnd;
+  return int(nEnd) + 1;
+}
+
 TScannedLine scanConfigLine(const CString &sLine) {
   TScannedLine scanned;
   const std::wstring_view line(sLine.str());

@@ -22,5 +22,9 @@ struct TScannedLine {
   std::vector<int> lastColumns;
 };
 
+/// The column after the token that starts at `nColumn` (1-based) of `sLine`:
+/// up to the next comma, parenthesis or blank; `nColumn` when none starts there.
+int tokenEndColumn(const std::wstring &sLine, int nColumn);
+
 /// Scans a line that the tokenizer classified as a configuration line.
 TScannedLine scanConfigLine(const CString &sLine);

@@ -28,6 +28,19 @@ int CCheckContext::columnOf(const TCheckedLine &line, int nParm) {
   return line.scanned.columns.empty() ? 1 : line.scanned.columns.back();
 }
 
+int CCheckContext::endColumnOf(const TCheckedLine &line, int nParm) {
+  // The token's extent, quotes included; an empty token (or the line's start) has none.
+  const std::vector<int> &last = line.scanned.lastColumns;
+  if (nParm < 0 || last.empty()) return 0;
+  const int nLast = size_t(nParm) < last.size() ? last[size_t(nParm)] : last.back();
+  return nLast >= columnOf(line, nParm) ? nLast + 1 : 0;
+}
+
+TRelatedLocation CCheckContext::placeOf(const TCheckedLine &line, int nParm, std::string sMessage) {
+  const int nEnd = endColumnOf(line, nParm);
+  return {line.nLine, columnOf(line, nParm), std::move(sMessage), nEnd > 0 ? line.nLine : 0, nEnd};
+}
+
 TFinding &CCheckContext::report(TCheckedLine &line, const char *pzCode, int nParm, const std::string &sMessage) {
   TFinding finding;
   finding.sCode = pzCode;
@@ -35,15 +48,8 @@ TFinding &CCheckContext::report(TCheckedLine &line, const char *pzCode, int nPar
   finding.nSeverity = pRule ? pRule->nSeverity : TSeverity::kError;
   finding.nLine = line.nLine;
   finding.nColumn = columnOf(line, nParm);
-  // The token's extent, quotes included; an empty token (or the line's start) has none.
-  const std::vector<int> &last = line.scanned.lastColumns;
-  if (nParm >= 0 && !last.empty()) {
-    const int nLast = size_t(nParm) < last.size() ? last[size_t(nParm)] : last.back();
-    if (nLast >= finding.nColumn) {
-      finding.nEndLine = line.nLine;
-      finding.nEndColumn = nLast + 1;
-    }
-  }
+  finding.nEndColumn = endColumnOf(line, nParm);
+  if (finding.nEndColumn > 0) finding.nEndLine = line.nLine;
   finding.sMessage = sMessage;
   line.reportedParms.insert(nParm);
   findings.push_back(std::move(finding));

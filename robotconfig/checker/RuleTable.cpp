@@ -46,7 +46,7 @@ constexpr TCheckRule kRules[] = {
     {"RC102", "word-of-other-platform", kError, "A word exists only on other platforms.",
      "The current platform has no such device; select the platform the program is for (--platform) or "
      "use a word of this one.",
-     kUnsafe, true},
+     kNone, true},
     {"RC103", "motor-type-replaced", kWarning, "A motor type is replaced by another type on this platform.",
      "The platform lacks the type the line names; the block is written with the replacement.",
      kNone, false},
@@ -61,7 +61,7 @@ constexpr TCheckRule kRules[] = {
      kNone, false},
     {"RC201", "defined-twice", kError, "A device or setting is defined twice.",
      "Only the later line counts; the earlier definition is lost. Remove one of the lines.",
-     kUnsafe, true},
+     kNone, true},
     {"RC301", "pin-conflict", kError, "Two devices claim the same pin or port.",
      "The record keeps only one of them; move one device to a free pin.",
      kNone, true},

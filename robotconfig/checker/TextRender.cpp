@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "robotconfig/checker/LineScanner.h"
 #include "robotconfig/checker/Render.h"
 #include "robotconfig/program/ProgramText.h"
 
@@ -53,12 +54,8 @@ std::string excerpt(const CProgramText &program, int nLine, int nColumn, int nEn
   const size_t nStart = size_t(nColumn - 1);
   // Blanks before the caret keep the line's tabs so that it stands under the token.
   for (size_t i = 0; i < nStart && i < sLine.size(); ++i) sMarks += sLine[i] == L'\t' ? L'\t' : L' ';
-  size_t nEnd = nStart;
-  if (nEndColumn > nColumn)
-    nEnd = std::min(sLine.size(), size_t(nEndColumn - 1));
-  else
-    while (nEnd < sLine.size() && sLine[nEnd] != L',' && sLine[nEnd] != L')' && sLine[nEnd] != L' ' && sLine[nEnd] != L'\t')
-      ++nEnd;
+  const int nEndAt = nEndColumn > nColumn ? nEndColumn : tokenEndColumn(sLine, nColumn);
+  const size_t nEnd = std::min(sLine.size(), size_t(nEndAt - 1));
   sMarks += L'^';
   if (nEnd > nStart + 1) sMarks += std::wstring(nEnd - nStart - 1, L'~');
   sOut += std::string(std::max<size_t>(sNumber.size(), 4) + 1, ' ') + " | " + CString(sMarks).toUtf8() + "\n";
