@@ -88,9 +88,14 @@ const TCommandSpec kCommandSpecs[] = {
      "Reads the configuration block of each program and reports every line that is\n"
      "refused or would be lost, with warnings for legal but doubtful settings\n"
      "(docs/DIAGNOSTICS.md lists the codes). A folder is searched for programs\n"
-     "(see the project file); FILE '-' reads standard input.\n",
-     "0 no errors, 1 errors found (or warnings with --Werror), 2 usage or I/O error, or a folder without programs.",
-     "robotcfg check --platform vexpic robot.c\nrobotcfg check .    # with a robotcfg.toml"},
+     "(see the project file); FILE '-' reads standard input. '[*]' after a code\n"
+     "marks a finding --fix can fix; --fix applies those fixes, writes the files\n"
+     "that change and reports what is left. --select, --extend-select, --ignore\n"
+     "and a '// robotcfg: ignore[CODE]' comment after a line's ')' choose the\n"
+     "rules reported.\n",
+     "0 no errors (left, with --fix), 1 errors found (or warnings with --Werror; with --fix --diff, "
+     "a file would change), 2 usage or I/O error, or a folder without programs.",
+     "robotcfg check --platform vexpic robot.c\nrobotcfg check --fix .    # with a robotcfg.toml"},
     {TCommand::kFormat, "format", "FILE|FOLDER...", 1, -1, "no input files",
      "print each program with its configuration block regenerated",
      "Regenerates the configuration block of each program in its settled form and\n"
