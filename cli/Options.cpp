@@ -219,6 +219,10 @@ bool checkCombinations(const TOptions &options, std::string &sError) {
     sError = "check --diff needs --fix";
     return false;
   }
+  if (options.nCommand == TCommand::kCheck && options.bDiff && options.sReportFormat != "text") {
+    sError = "--diff and --format " + options.sReportFormat + " cannot be combined";
+    return false;
+  }
   if (options.bNoConfig && !options.sConfigPath.empty()) {
     sError = "--config and --no-config cannot be combined";
     return false;

@@ -118,10 +118,11 @@ TEST(Cli, ColourMarksSeverityWordsAndDiffLinesOnly) {
   CTempDir dir;
   writeFile(dir.file("p.c"), "#pragma config(Sensor, S1, x, sensorTuch) // was: error: none\n");
   TRunResult r = runRobotcfg({"check", "--color=always", "--show-source", "p.c"}, {}, dir.path());
-  EXPECT_EQ(r.sErr, "p.c:1:31: \033[1;31merror\033[0m: 'sensorTuch' is not a sensor type on NXT [RC101]\n"
+  EXPECT_EQ(r.sErr, "p.c:1:31: \033[1;31merror\033[0m: 'sensorTuch' is not a sensor type on NXT [RC101] [*]\n"
                     "    1 | #pragma config(Sensor, S1, x, sensorTuch) // was: error: none\n"
                     "      |                               ^~~~~~~~~~\n"
-                    "p.c:1:31: \033[1;36mnote\033[0m: did you mean 'sensorTouch'?\n");
+                    "p.c:1:31: \033[1;36mnote\033[0m: did you mean 'sensorTouch'?\n"
+                    "robotcfg: [*] 1 fix available with --fix\n");
   writeFile(dir.file("q.c"), "#pragma config(Sensor, S1, x, sensorTouch)\n");
   r = runRobotcfg({"format", "--diff", "--color=always", "q.c"}, {}, dir.path());
   const std::string sHead = "\033[1m--- a/q.c\033[0m\n\033[1m+++ b/q.c\033[0m\n\033[36m@@ -1 +1,3 @@\033[0m\n"
@@ -183,6 +184,33 @@ TEST(Cli, HelpTextsManualPageAndCompletion) {
   // docs/robotcfg.1 is written by `make man`; it must not drift from the tool.
   EXPECT_EQ(readFile(std::string(ROBOTCONFIG_SOURCE_DIR) + "/docs/robotcfg.1"), runRobotcfg({"--man"}).sOut)
       << "run 'make man' and commit docs/robotcfg.1";
+}
+
+}  // namespace
+
+namespace {
+
+// check --fix on a folder rewrites only the program that changes (a new file
+// renamed over it, its permissions kept) and leaves the clean one untouched.
+TEST(Cli, FixRewritesOnlyTheFilesThatChange) {
+  CTempDir dir;
+  writeFile(dir.file("typo.c"), "#pragma config(Sensor, S1,     bumper,         sensorTuch)\n");
+  writeFile(dir.file("clean.c"), "#pragma config(Sensor, S1,     bumper,         sensorTouch)\n");
+  ::chmod(dir.file("typo.c").c_str(), 0640);
+  struct stat typoBefore {}, cleanBefore {};
+  ::stat(dir.file("typo.c").c_str(), &typoBefore);
+  ::stat(dir.file("clean.c").c_str(), &cleanBefore);
+  const TRunResult r = runRobotcfg({"check", "--fix", "."}, {}, dir.path());
+  EXPECT_EQ(r.nExit, 0) << r.sErr;
+  EXPECT_EQ(r.sErr, "robotcfg: 1 fix applied\n");
+  EXPECT_EQ(readFile(dir.file("typo.c")), "#pragma config(Sensor, S1,     bumper,         sensorTouch)\n");
+  struct stat typoAfter {}, cleanAfter {};
+  ::stat(dir.file("typo.c").c_str(), &typoAfter);
+  ::stat(dir.file("clean.c").c_str(), &cleanAfter);
+  EXPECT_NE(typoAfter.st_ino, typoBefore.st_ino) << "written in place instead of renamed over";
+  EXPECT_EQ(typoAfter.st_mode & 0777, 0640u);
+  EXPECT_EQ(cleanAfter.st_ino, cleanBefore.st_ino);
+  EXPECT_EQ(cleanAfter.st_mtim.tv_nsec, cleanBefore.st_mtim.tv_nsec);
 }
 
 }  // namespace

@@ -1,0 +1,2 @@
+#pragma config(Motor,  motorA,          left-drive,    tmotorNxt, PIDControl, encoder)
+#pragma config(Sensor, S1,     bumper,         sensorTuch)
