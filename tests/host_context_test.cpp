@@ -24,7 +24,7 @@ struct TProgram {
 
 // Each touches a part of the host state besides its platform: the controller
 // toggle and the radio registries; the board it names and the sink the note
-// goes to; the port-order warning; the standard-model list.
+// goes to; the port-order warning; the standard-model list, under two selections.
 const std::vector<TProgram> kPrograms = {
     {{platformNxt, -1, true},
      "#pragma config(Hubs,  S1, HTMotor,  HTServo,  none,     none)\n"
@@ -49,6 +49,9 @@ const std::vector<TProgram> kPrograms = {
          kMarker,
      "Analog port at 'in6' is higher 'number' than digital port at 'in3'"},
     {{platformNxt, -1, false}, "#pragma config(StandardModel, \"NXT Rover\")\n" + kMarker, "\"leftMotor\""},
+    {{platformBrick4Motor, -1, true},
+     "#pragma config(StandardModel, \"Brick Controller Base\")\n" + kMarker,
+     "\"rightDrive\""},
 };
 
 /// What a front end gets from a program in the calling thread's current
