@@ -11,6 +11,7 @@
 #include "robotconfig/host/HostContext.h"
 #include "robotconfig/model/ConfigurationDocument.h"
 #include "robotconfig/program/StandardModelList.h"
+#include "robotconfig/session/ProgramSession.h"
 
 namespace {
 
@@ -106,6 +107,35 @@ TEST(HostContext, ProgramsOnThreadsGiveWhatTheyGiveOneAfterTheOther) {
             (nRound + nThread) % 2 ? resultsInThreadContext(program) : resultsInNewContext(program);
         if (sResults != expected[nProgram]) ++mismatches[nThread];
       }
+    });
+  for (std::thread &thread : threads) thread.join();
+  for (size_t nThread = 0; nThread < mismatches.size(); ++nThread)
+    EXPECT_EQ(mismatches[nThread], 0) << "program " << nThread % kPrograms.size();
+}
+
+/// What the tool gets from a program through a session: findings, the written program, the document.
+std::string sessionResults(const TProgram &program) {
+  robotconfig::session::TSessionOptions options;
+  options.selection = program.selection;
+  const robotconfig::session::CProgramSession session(program.sText, "robot.c", options);
+  std::string sFormatted, sWhy;
+  session.formattedText(sFormatted, sWhy);
+  return renderText({"robot.c", &session.text(), session.findings()}, {}) + sFormatted + sWhy +
+         session.withHost([](const CHostRobotConfiguration &config) {
+           return robotconfig::model::configurationDocument(config, {true, true}).dump();
+         });
+}
+
+TEST(HostContext, SessionsOnThreadsGiveWhatTheyGiveOneAfterTheOther) {
+  std::vector<std::string> expected;
+  for (const TProgram &program : kPrograms) expected.push_back(sessionResults(program));
+  std::vector<int> mismatches(2 * kPrograms.size(), 0);
+  std::vector<std::thread> threads;
+  for (size_t nThread = 0; nThread < mismatches.size(); ++nThread)
+    threads.emplace_back([&expected, &mismatches, nThread] {
+      for (int nRound = 0; nRound < 6; ++nRound)
+        if (sessionResults(kPrograms[nThread % kPrograms.size()]) != expected[nThread % kPrograms.size()])
+          ++mismatches[nThread];
     });
   for (std::thread &thread : threads) thread.join();
   for (size_t nThread = 0; nThread < mismatches.size(); ++nThread)
