@@ -114,7 +114,7 @@ std::string CEditor::deviceNamed(const std::string &sName) const {
   }
   for (int n = 0; n < kMaxNumbOfServos; ++n) {
     m_config.getUserDefinedServoNameInConfig(n, sOther);
-    if (sOther == sWide && m_config.bIsValidServoPort(n)) return servoPortWord(n);
+    if (sOther == sWide && m_config.bIsValidServoPort(n)) return servoPortWord(m_config, n);
   }
   return std::string();
 }
@@ -138,7 +138,9 @@ bool CEditor::editMotor(const std::string &sPort, const std::string &sField, con
   bool bFlag = false;
   if (sField == "type") {
     if (bIsNone(sValue)) {
+      // Removing a motor frees its name: a named motor without a type would still be written.
       m_config.setMotorTypeInConfig(nMotor, 0);
+      m_config.setUserDefinedMotorNameInConfig(nMotor, CString(), emptyLineNumber);
       return true;
     }
     const std::vector<std::string> choices = motorTypeChoices(m_config, nMotor);
@@ -193,7 +195,10 @@ bool CEditor::editSensor(const std::string &sPort, const std::string &sField, co
     if (bIsSensorTypeSetElsewhere(nOld))
       return fail("port " + sPort + " holds " + utf8(getSensorTypeString(nOld)) + ", which the device using it sets");
     if (bIsNone(sValue)) {
+      // Removing a sensor frees its name and mode: a named port would still be written as sensorNone.
       m_config.setSensorTypeInConfig(nPort, 0);
+      m_config.setSensorModeInConfig(nPort, 0);
+      m_config.setUserDefinedSensorNameInConfig(nPort, CString(), emptyLineNumber);
       return true;
     }
     const std::vector<std::string> choices = sensorTypeChoices();
@@ -227,7 +232,10 @@ bool CEditor::editServo(const std::string &sPort, const std::string &sField, con
   if (nServo < 0) return fail("no servo port '" + sPort + "' on this platform");
   if (sField == "type") {
     if (bIsNone(sValue)) {
+      // Removing a servo frees its name; a controller's port keeps only its default line.
       m_config.setServoType(nServo, 0);
+      m_config.setUserDefinedServoNameInConfig(nServo, CString(), emptyLineNumber);
+      m_config.setEmptyServoNameToDefaultName(nServo);
       return true;
     }
     const std::vector<std::string> choices = servoTypeChoices();

@@ -1,68 +1,4 @@
-// The page of `robotcfg serve`: HTML, style and script compiled into the
-// tool, so that it works offline and loads nothing from elsewhere.
-#include "cli/ServePage.h"
-
-const char *servePageHtml() {
-  return R"HTML(<!DOCTYPE html>
-<html lang="en">
-<head>
-<meta charset="utf-8">
-<meta name="viewport" content="width=device-width, initial-scale=1">
-<title>robotcfg setup</title>
-<link rel="stylesheet" href="/app.css">
-<script src="/app.js" defer></script>
-</head>
-<body>
-<header>
-  <h1>Robot setup</h1>
-  <label>Program <select id="program" aria-label="Program"></select></label>
-  <button id="undo" type="button">Undo</button>
-  <button id="save" type="button">Save</button>
-  <button id="reload" type="button" hidden>Reload from disk</button>
-  <span id="status" role="status" aria-live="polite"></span>
-</header>
-<main>
-  <section id="dialogs" aria-label="Setup">
-    <div role="tablist" id="tabs" aria-label="Setup tabs"></div>
-    <div id="panels"></div>
-  </section>
-  <aside>
-    <h2>Configuration block</h2>
-    <pre id="block" aria-label="Generated block and its difference from the file"></pre>
-    <h2>Findings</h2>
-    <ul id="findings"></ul>
-    <h2>Wiring</h2>
-    <div id="picture" aria-label="Wiring picture"></div>
-  </aside>
-</main>
-</body>
-</html>
-)HTML";
-}
-
-const char *servePageCss() {
-  return R"CSS(body { font-family: sans-serif; margin: 0; color: #111827; background: #f9fafb; }
-header { display: flex; gap: 1em; align-items: center; padding: .5em 1em; background: #1f2937; color: #fff; }
-header h1 { font-size: 1.2em; margin: 0 1em 0 0; }
-main { display: grid; grid-template-columns: minmax(0, 3fr) minmax(0, 2fr); gap: 1em; padding: 1em; }
-[role=tablist] { display: flex; flex-wrap: wrap; gap: .25em; }
-[role=tab] { padding: .4em .8em; border: 1px solid #9ca3af; background: #e5e7eb; cursor: pointer; }
-[role=tab][aria-selected=true] { background: #fff; border-bottom-color: #fff; font-weight: bold; }
-[role=tabpanel] { background: #fff; border: 1px solid #9ca3af; padding: .5em; overflow-x: auto; }
-table { border-collapse: collapse; width: 100%; }
-th, td { border-bottom: 1px solid #e5e7eb; padding: .25em .5em; text-align: left; }
-tr.focus { outline: 3px solid #f59e0b; }
-pre { background: #111827; color: #e5e7eb; padding: .5em; overflow-x: auto; font-size: 12px; }
-pre .add { color: #86efac; } pre .del { color: #fca5a5; }
-#findings li { cursor: pointer; } #findings li.error { color: #b91c1c; } #findings li.warning { color: #b45309; }
-#picture svg { max-width: 100%; height: auto; background: #fff; }
-#status.bad { color: #fca5a5; }
-button:focus, select:focus, input:focus, [role=tab]:focus { outline: 3px solid #f59e0b; }
-)CSS";
-}
-
-const char *servePageScript() {
-  return R"JS('use strict';
+'use strict';
 const token = new URLSearchParams(location.search).get('token') || '';
 let state = null;
 let currentTab = 'Motors';
@@ -227,5 +163,3 @@ $('reload').addEventListener('click', load);
   $('program').replaceChildren(...r.data.programs.map((p) => el('option', { value: p }, p)));
   if (r.data.programs.length) await load();
 })();
-)JS";
-}
