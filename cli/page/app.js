@@ -1,14 +1,49 @@
 'use strict';
+// The setup page: tabs of controls over the JSON API. Every control carries the
+// edit path it changes (data-path); one listener sends the edits, and a render
+// updates the page in place so that the control in use keeps the focus.
+
 const token = new URLSearchParams(location.search).get('token') || '';
+// The token stays in memory only: not in the address bar, the history or a bookmark.
+if (location.search) history.replaceState(null, '', location.pathname);
+
 let state = null;
 let currentTab = 'Motors';
+// A drive train or gripper arm being set up: its type and slots, sent as one batch once complete.
+let pending = { drive: null, gripper: null };
 const $ = (id) => document.getElementById(id);
+
+const tabNames = ['Motors', 'Sensors', 'Servos', 'Controllers/Hubs', 'Drive train', 'Board and plug-ins',
+  'Serial ports', 'Program and memory', 'Network', 'Models'];
+
+// Short help under each column heading, in a beginner's words.
+const help = {
+  port: 'Where the device is plugged in.',
+  name: 'The name your program uses. Letters, digits and _, starting with a letter or _; at most 99 characters; '
+    + 'not a word of the language (such as int or task); each name only once.',
+  motorType: 'What is plugged in. Choose (none) to remove the motor.',
+  reversed: 'Runs the motor the other way round.',
+  pid: 'Keeps the speed steady using the encoder (needs Encoder).',
+  encoder: 'The motor reports how far it turned.',
+  encoderPort: 'The sensor port its encoder is wired to.',
+  driveSide: 'Which side of the robot the motor drives.',
+  sensorType: 'What is plugged in. Choose (none) to remove the sensor.',
+  mode: 'How the value is reported.',
+  servoType: 'What is plugged in. Choose (none) to remove the servo.',
+};
+
+const namePattern = /^[A-Za-z_][A-Za-z0-9_]*$/;
 
 async function api(path, body) {
   const options = { method: body ? 'POST' : 'GET', headers: { 'Authorization': 'token ' + token } };
-  if (body) { options.headers['Content-Type'] = 'application/json'; options.body = JSON.stringify(body); }
+  if (body) {
+    if (state && state.version !== undefined && path !== '/api/load') body.version = state.version;
+    options.headers['Content-Type'] = 'application/json';
+    options.body = JSON.stringify(body);
+  }
   const response = await fetch(path, options);
-  const data = await response.json();
+  let data;
+  try { data = await response.json(); } catch (e) { data = { error: 'the server gave no answer (' + response.status + ')' }; }
   return { ok: response.ok, status: response.status, data };
 }
 
@@ -16,150 +51,461 @@ function say(text, bad) { const s = $('status'); s.textContent = text; s.classNa
 
 function el(tag, attrs, ...children) {
   const node = document.createElement(tag);
-  for (const [k, v] of Object.entries(attrs || {})) {
-    if (k.startsWith('on')) node.addEventListener(k.slice(2), v); else if (v !== null && v !== undefined) node.setAttribute(k, v);
-  }
-  for (const c of children) node.append(c instanceof Node ? c : document.createTextNode(String(c)));
+  for (const [k, v] of Object.entries(attrs || {})) if (v !== null && v !== undefined && v !== false) node.setAttribute(k, v);
+  for (const c of children.flat()) if (c !== null && c !== undefined) node.append(c instanceof Node ? c : String(c));
   return node;
 }
 
-async function edit(path, value) {
-  const r = await api('/api/edit', { program: $('program').value, edits: [{ op: 'set', path, value }] });
-  if (!r.ok) { say(r.data.error, true); render(); return; }
-  state = r.data; say(path + ' = ' + (value === null ? 'none' : value)); render();
+// The label of a word as the catalog gives it, with the keyword beside it.
+function wordText(word) {
+  const label = state.document.choices.labels[word];
+  return label && label !== word ? label + ' \u2014 ' + word : word;
 }
 
-function select(label, path, value, words, withNone) {
-  const s = el('select', { 'aria-label': label, onchange: (e) => edit(path, e.target.value === '' ? null : e.target.value) });
-  if (withNone) s.append(el('option', { value: '' }, '(none)'));
-  for (const w of words || []) s.append(el('option', { value: w }, w));
-  if (value !== null && value !== undefined && !(words || []).includes(value)) s.append(el('option', { value }, value));
-  s.value = value === null || value === undefined ? '' : value;
+const idOf = (path) => 'c-' + path.replace(/[^A-Za-z0-9_-]/g, '_');
+
+// A drop-down of words. `group` names a family table of choices.groups; `sort` orders by label.
+function select(label, path, value, words, opts) {
+  const o = opts || {};
+  const s = el('select', { id: idOf(path), 'aria-label': label, 'data-path': path, 'data-local': o.local,
+    'data-value': value === null || value === undefined ? '' : value, 'aria-describedby': o.help, disabled: o.disabled });
+  const list = [...(words || [])];
+  if (value !== null && value !== undefined && !list.includes(value)) list.push(value);
+  const byLabel = (a, b) => wordText(a).localeCompare(wordText(b));
+  if (o.none !== false) s.append(el('option', { value: '' }, o.noneText || '(none)'));
+  const groups = o.group ? state.document.choices.groups[o.group] || {} : {};
+  const placed = new Set();
+  for (const [name, members] of Object.entries(groups)) {
+    const inGroup = list.filter((w) => members.includes(w));
+    if (!inGroup.length) continue;
+    inGroup.forEach((w) => placed.add(w));
+    s.append(el('optgroup', { label: name }, (o.sort ? inGroup.sort(byLabel) : inGroup).map((w) => el('option', { value: w }, wordText(w)))));
+  }
+  const rest = list.filter((w) => !placed.has(w));
+  for (const w of o.sort ? rest.sort(byLabel) : rest) s.append(el('option', { value: w }, wordText(w)));
   return s;
 }
 
-function checkbox(label, path, checked) {
-  const c = el('input', { type: 'checkbox', 'aria-label': label, onchange: (e) => edit(path, e.target.checked) });
-  c.checked = !!checked; return c;
+function checkbox(label, path, checked, opts) {
+  return el('input', { type: 'checkbox', id: idOf(path), 'aria-label': label, 'data-path': path,
+    'data-checked': checked ? 'true' : 'false', 'aria-describedby': (opts || {}).help, disabled: (opts || {}).disabled });
 }
 
-function nameInput(label, path, value) {
-  return el('input', { type: 'text', value: value || '', 'aria-label': label, size: 14,
-                       onchange: (e) => edit(path, e.target.value) });
+function nameInput(label, path, value, disabled, kind) {
+  return el('input', { type: 'text', id: idOf(path), 'aria-label': label, 'data-path': path, 'data-kind': 'name',
+    'data-value': value || '', size: 14, maxlength: 99, spellcheck: 'false', autocomplete: 'off',
+    'aria-describedby': 'help-' + kind + '-name', disabled });
 }
 
-function table(headers, rows) {
-  return el('table', {}, el('thead', {}, el('tr', {}, ...headers.map((h) => el('th', { scope: 'col' }, h)))),
-            el('tbody', {}, ...rows));
+// A control with the place for its message right after it.
+function cell(control) {
+  return el('td', {}, control, el('span', { class: 'msg', id: 'm-' + control.id, 'aria-live': 'polite' }));
 }
 
-const tabs = {
-  'Motors': (d) => table(['Port', 'Name', 'Type', 'Reversed', 'PID', 'Encoder', 'Encoder port', 'Drive side'],
-    d.motors.map((m) => el('tr', { 'data-port': m.port }, el('th', { scope: 'row' }, m.port),
-      el('td', {}, nameInput('Name of motor ' + m.port, 'motor.' + m.port + '.name', m.name)),
-      el('td', {}, select('Type of motor ' + m.port, 'motor.' + m.port + '.type', m.type, m.choices.type, true)),
-      el('td', {}, checkbox('Motor ' + m.port + ' reversed', 'motor.' + m.port + '.reversed', m.reversed)),
-      el('td', {}, checkbox('Motor ' + m.port + ' PID control', 'motor.' + m.port + '.pidControl', m.pidControl)),
-      el('td', {}, checkbox('Motor ' + m.port + ' encoder', 'motor.' + m.port + '.encoder', m.encoder)),
-      el('td', {}, select('Encoder port of motor ' + m.port, 'motor.' + m.port + '.encoderPort', m.encoderPort, m.choices.encoderPort, true)),
-      el('td', {}, select('Drive side of motor ' + m.port, 'motor.' + m.port + '.driveSide', m.driveSide, m.choices.driveSide, false))))),
-  'Sensors': (d) => table(['Port', 'Name', 'Type', 'Mode'],
-    d.sensors.map((s) => el('tr', { 'data-port': s.port }, el('th', { scope: 'row' }, s.port),
-      el('td', {}, nameInput('Name of sensor ' + s.port, 'sensor.' + s.port + '.name', s.name)),
-      el('td', {}, select('Type of sensor ' + s.port, 'sensor.' + s.port + '.type', s.type, s.choices.type, true)),
-      el('td', {}, select('Mode of sensor ' + s.port, 'sensor.' + s.port + '.mode', s.mode, s.choices.mode, true))))),
-  'Servos': (d) => table(['Port', 'Name', 'Type'],
-    d.servos.map((s) => el('tr', { 'data-port': s.port }, el('th', { scope: 'row' }, s.port),
-      el('td', {}, nameInput('Name of servo ' + s.port, 'servo.' + s.port + '.name', s.name)),
-      el('td', {}, select('Type of servo ' + s.port, 'servo.' + s.port + '.type', s.type, s.choices.type, true))))),
-  'Controllers/Hubs': (d) => d.hubs.length ? table(['Sensor port', 'Daisy chain'],
-    d.hubs.map((h) => el('tr', {}, el('th', { scope: 'row' }, h.port), el('td', {}, h.chain.join(', ')))))
-    : el('p', {}, 'No motor or servo controllers.'),
-  'Drive train': (d) => {
-    const rows = [el('tr', {}, el('th', { scope: 'row' }, 'Drive train'),
-      el('td', {}, select('Drive train type', 'drive.type', d.driveTrain ? d.driveTrain.type : null, d.choices.driveTrain, true)))];
-    (d.driveTrain ? d.driveTrain.motors : []).forEach((m, i) => rows.push(el('tr', {}, el('th', { scope: 'row' }, 'Motor ' + (i + 1)),
-      el('td', {}, select('Drive train motor ' + (i + 1), 'drive.motor' + (i + 1), m, d.choices.motorPorts, true)))));
-    rows.push(el('tr', {}, el('th', { scope: 'row' }, 'Joystick drive'),
-      el('td', {}, select('Joystick drive', 'joystick.type', d.joystickDrive ? d.joystickDrive.type : null, d.choices.joystickDrive, true))));
-    return table(['Setting', 'Value'], rows);
-  },
-  'Board and plug-ins': (d) => table(['Setting', 'Value'], [
-    el('tr', {}, el('th', { scope: 'row' }, 'Board'), el('td', {}, d.choices.board.length
-      ? select('Controller board', 'board', d.board.word, d.choices.board, false) : d.board.name)),
-    el('tr', {}, el('th', { scope: 'row' }, 'CPU'), el('td', {}, (d.board.cpu || '-') + ' at ' + d.board.clockSpeed + ' Hz')),
-    el('tr', {}, el('th', { scope: 'row' }, 'Plug-in boards'), el('td', {}, d.board.plugins.filter((p) => p).join(', ') || 'none'))]),
-  'Serial ports': (d) => table(['Port', 'Use', 'Baud rate'], [
+// A column heading with its help text; the help's id is `help-KIND-KEY`, which the column's controls name.
+function heading(text, helpKey, kind) {
+  return el('th', { scope: 'col' }, text, helpKey ? el('span', { class: 'help', id: 'help-' + kind + '-' + helpKey }, help[helpKey]) : null);
+}
+
+function table(caption, headers, rows) {
+  return el('table', {}, el('caption', {}, caption), el('thead', {}, el('tr', {}, headers)), el('tbody', {}, rows));
+}
+
+function settingRow(text, control) { return el('tr', {}, el('th', { scope: 'row' }, text), cell(control)); }
+function infoRow(text, value) { return el('tr', {}, el('th', { scope: 'row' }, text), el('td', {}, value)); }
+
+function motorsPanel(d) {
+  const withEncoderPorts = d.motors.some((m) => m.choices.encoderPort.length);
+  const headers = [heading('Port', 'port', 'motor'), heading('Name', 'name', 'motor'), heading('Type', 'motorType', 'motor'),
+    heading('Reversed', 'reversed', 'motor'), heading('PID', 'pid', 'motor'), heading('Encoder', 'encoder', 'motor'),
+    withEncoderPorts ? heading('Encoder port', 'encoderPort', 'motor') : null, heading('Drive side', 'driveSide', 'motor')];
+  return table('Motors: one row per motor port', headers, d.motors.map((m) => {
+    const p = 'motor.' + m.port, empty = m.type === null;
+    return el('tr', { 'data-port': m.port }, el('th', { scope: 'row' }, m.port),
+      cell(nameInput('Name of motor ' + m.port, p + '.name', empty ? '' : m.name, empty, 'motor')),
+      cell(select('Type of motor ' + m.port, p + '.type', m.type, m.choices.type, { group: 'motorType', sort: true, help: 'help-motor-motorType' })),
+      cell(checkbox('Motor ' + m.port + ' reversed', p + '.reversed', m.reversed, { disabled: empty, help: 'help-motor-reversed' })),
+      cell(checkbox('Motor ' + m.port + ' PID control', p + '.pidControl', m.pidControl, { disabled: empty, help: 'help-motor-pid' })),
+      cell(checkbox('Motor ' + m.port + ' encoder', p + '.encoder', m.encoder, { disabled: empty, help: 'help-motor-encoder' })),
+      withEncoderPorts ? cell(select('Encoder port of motor ' + m.port, p + '.encoderPort', m.encoderPort, m.choices.encoderPort,
+        { disabled: empty, help: 'help-motor-encoderPort' })) : null,
+      cell(select('Drive side of motor ' + m.port, p + '.driveSide', m.driveSide, m.choices.driveSide,
+        { none: false, disabled: empty, help: 'help-motor-driveSide' })));
+  }));
+}
+
+function sensorsPanel(d) {
+  return table('Sensors: one row per sensor port', [heading('Port', 'port', 'sensor'), heading('Name', 'name', 'sensor'),
+    heading('Type', 'sensorType', 'sensor'), heading('Mode', 'mode', 'sensor')], d.sensors.map((s) => {
+    const p = 'sensor.' + s.port, empty = s.type === null;
+    return el('tr', { 'data-port': s.port }, el('th', { scope: 'row' }, s.port),
+      cell(nameInput('Name of sensor ' + s.port, p + '.name', s.name, empty, 'sensor')),
+      cell(select('Type of sensor ' + s.port, p + '.type', s.type, s.choices.type, { group: 'sensorType', sort: true, help: 'help-sensor-sensorType' })),
+      cell(select('Mode of sensor ' + s.port, p + '.mode', s.mode, s.choices.mode, { disabled: empty || !s.choices.mode.length, help: 'help-sensor-mode' })));
+  }));
+}
+
+function servosPanel(d) {
+  const parts = [d.servos.length ? table('Servos: one row per servo port', [heading('Port', 'port', 'servo'), heading('Name', 'name', 'servo'),
+    heading('Type', 'servoType', 'servo')], d.servos.map((s) => {
+    const p = 'servo.' + s.port;
+    return el('tr', { 'data-port': s.port }, el('th', { scope: 'row' }, s.port),
+      cell(nameInput('Name of servo ' + s.port, p + '.name', s.name, s.type === null && !s.name, 'servo')),
+      cell(select('Type of servo ' + s.port, p + '.type', s.type, s.choices.type, { sort: true, help: 'help-servo-servoType' })));
+  })) : el('p', {}, 'This platform and board have no servo ports.')];
+  if (d.servoPositions.length)
+    parts.push(table('Servo position sets', [heading('Name'), heading('Positions')],
+      d.servoPositions.map((set) => infoRow(set.name, set.values.join(', ')))));
+  return el('div', {}, parts);
+}
+
+function hubsPanel(d) {
+  return d.hubs.length ? table('Motor and servo controllers', [heading('Sensor port'), heading('Daisy chain')],
+    d.hubs.map((h) => infoRow(h.port, h.chain.join(', '))))
+    : el('p', {}, 'No motor or servo controllers.');
+}
+
+// The rows of a drive train or gripper arm: its type, then one motor per slot.
+function slotRows(d, kind) {
+  const isDrive = kind === 'drive';
+  const current = isDrive ? d.driveTrain : d.gripperArm;
+  const words = d.choices[isDrive ? 'driveTrain' : 'gripperArm'];
+  const counts = d.choices.slots[kind];
+  const setup = pending[kind] || { type: current ? current.type : null, motors: current ? [...current.motors] : [] };
+  const count = setup.type ? counts[setup.type] || 0 : 0;
+  const what = isDrive ? 'Drive train' : 'Gripper arm';
+  const rows = [settingRow(what + ' type', select(what + ' type', kind + '.type', setup.type, words, { local: kind }))];
+  for (let i = 0; i < count; i++)
+    rows.push(settingRow(what + ' motor ' + (i + 1), select(what + ' motor ' + (i + 1), kind + '.motor' + (i + 1),
+      setup.motors[i] || null, d.choices.motorPorts, { local: kind })));
+  if (pending[kind]) rows.push(el('tr', {}, el('td', { colspan: 2, class: 'note' }, 'Choose a motor for every required slot: the '
+    + what.toLowerCase() + ' is set as soon as they are all chosen. ',
+    el('button', { type: 'button', 'data-cancel': kind }, 'Cancel'))));
+  return rows;
+}
+
+function drivePanel(d) {
+  if (!d.choices.driveTrain.length && !d.choices.joystickDrive.length) return el('p', {}, 'This platform has no drive-train settings.');
+  const rows = [];
+  if (d.choices.driveTrain.length) {
+    rows.push(...slotRows(d, 'drive'));
+    if (d.driveTrain && d.driveTrain.wheels) rows.push(infoRow('Wheels', d.driveTrain.wheels.join(', ')));
+    rows.push(...slotRows(d, 'gripper'));
+  }
+  if (d.choices.joystickDrive.length) {
+    const j = d.joystickDrive || { type: null, scaling: null };
+    rows.push(settingRow('Joystick drive', select('Joystick drive', 'joystick.type', j.type, d.choices.joystickDrive)));
+    rows.push(settingRow('Joystick scaling', select('Joystick scaling', 'joystick.scaling', j.scaling, d.choices.joystickScaling,
+      { none: false, disabled: !j.type })));
+  }
+  return table('Drive train, gripper arm and joystick', [heading('Setting'), heading('Value')], rows);
+}
+
+function boardPanel(d) {
+  const rows = [d.choices.board.length ? settingRow('Board', select('Controller board', 'board', d.board.word, d.choices.board, { none: false, sort: true }))
+    : infoRow('Board', d.board.name), infoRow('CPU', (d.board.cpu || '-') + ' at ' + d.board.clockSpeed + ' Hz')];
+  if (d.choices.plugins.length) {
+    const plugins = d.board.plugins.filter((p) => p);
+    // The menu's first word is its "no board", which the empty choice stands for.
+    const offered = d.choices.plugins.slice(1);
+    for (let i = 0; i < 3; i++)
+      rows.push(settingRow('Plug-in board ' + (i + 1), select('Plug-in board ' + (i + 1), 'plugins.' + (i + 1), plugins[i] || null,
+        offered, { local: 'plugins', sort: true, disabled: i > plugins.length })));
+  } else {
+    rows.push(infoRow('Plug-in boards', 'this platform takes none'));
+  }
+  return table('Controller board', [heading('Setting'), heading('Value')], rows);
+}
+
+function serialPanel(d) {
+  if (!d.uarts.length && !d.i2c.length) return el('p', {}, 'This board has no serial ports to set.');
+  return table('Serial ports', [heading('Port'), heading('Use'), heading('Baud rate')], [
     ...d.uarts.map((u) => el('tr', {}, el('th', { scope: 'row' }, u.port || '-'),
-      el('td', {}, select('Use of ' + u.port, 'uart.' + u.port + '.use', u.use, d.choices.uartUse, false)),
-      el('td', {}, select('Baud rate of ' + u.port, 'uart.' + u.port + '.baud', u.baud, d.choices.baudRate, false)))),
+      cell(select('Use of ' + u.port, 'uart.' + u.port + '.use', u.use, d.choices.uartUse, { none: false })),
+      cell(select('Baud rate of ' + u.port, 'uart.' + u.port + '.baud', u.baud, d.choices.baudRate, { none: false })))),
     ...d.i2c.map((p) => el('tr', {}, el('th', { scope: 'row' }, p.port || '-'),
-      el('td', {}, select('Use of ' + p.port, 'i2c.' + p.port + '.use', p.use, d.choices.i2cUse, false)), el('td', {}, '')))]),
-  'Program and memory': (d) => table(['Setting', 'Value'], [
-    el('tr', {}, el('th', { scope: 'row' }, 'Program type'),
-      el('td', {}, select('Program type', 'programType', d.programType, d.choices.programType, false))),
-    ...d.choices.firmware.map((f) => el('tr', {}, el('th', { scope: 'row' }, f),
-      el('td', {}, checkbox('Firmware feature ' + f, 'firmware.' + f, d.firmware.includes(f))))),
-    el('tr', {}, el('th', { scope: 'row' }, 'Memory sizes'), el('td', {}, d.memory.sizes.join(', ')))]),
-  'Network': (d) => d.network ? table(['Network', 'Type', 'Number', 'Channel'], [el('tr', {},
+      cell(select('Use of ' + p.port, 'i2c.' + p.port + '.use', p.use, d.choices.i2cUse, { none: false })), el('td', {}, '')))]);
+}
+
+function programPanel(d) {
+  const rows = [settingRow('Program type', select('Program type', 'programType', d.programType, d.choices.programType, { none: false }))];
+  for (const f of d.choices.firmware) rows.push(settingRow('Firmware feature ' + f, checkbox('Firmware feature ' + f, 'firmware.' + f, d.firmware.includes(f))));
+  rows.push(infoRow('Memory sizes', d.memory.sizes.join(', ')));
+  if (d.datalogSeries.length) rows.push(infoRow('Data log', d.datalogSeries.map((s) => s.join(' ')).join('; ')));
+  return table('Program and memory', [heading('Setting'), heading('Value')], rows);
+}
+
+const panels = {
+  'Motors': motorsPanel,
+  'Sensors': sensorsPanel,
+  'Servos': servosPanel,
+  'Controllers/Hubs': hubsPanel,
+  'Drive train': drivePanel,
+  'Board and plug-ins': boardPanel,
+  'Serial ports': serialPanel,
+  'Program and memory': programPanel,
+  'Network': (d) => d.network ? table('Network', [heading('Network'), heading('Type'), heading('Number'), heading('Channel')], [el('tr', {},
     el('td', {}, d.network.name), el('td', {}, d.network.type || '-'), el('td', {}, d.network.number), el('td', {}, d.network.channel))])
     : el('p', {}, 'Not part of a network.'),
   'Models': (d) => el('p', {}, 'Standard model: ' + (d.standardModel || 'none') + '. User model: ' + (d.userModel || 'none') + '.'),
 };
 
+// Makes `from` look like `to` while keeping every node that stays, so that focus, selection and scroll survive.
+function morph(from, to) {
+  if (from.nodeType !== to.nodeType || from.nodeName !== to.nodeName || (from.id || '') !== (to.id || '')) { from.replaceWith(to); return; }
+  if (from.nodeType !== Node.ELEMENT_NODE) { if (from.nodeValue !== to.nodeValue) from.nodeValue = to.nodeValue; return; }
+  for (const a of [...from.attributes]) if (!to.hasAttribute(a.name)) from.removeAttribute(a.name);
+  for (const a of [...to.attributes]) if (from.getAttribute(a.name) !== a.value) from.setAttribute(a.name, a.value);
+  const before = [...from.childNodes], after = [...to.childNodes];
+  after.forEach((child, i) => { if (i < before.length) morph(before[i], child); else from.append(child); });
+  before.slice(after.length).forEach((child) => child.remove());
+  settle(from);
+}
+
+// Gives a control the value its data attributes hold.
+function settle(node) {
+  if (node.tagName === 'SELECT') node.value = node.dataset.value;
+  else if (node.tagName === 'INPUT' && node.type === 'checkbox') node.checked = node.dataset.checked === 'true';
+  else if (node.tagName === 'INPUT' && node.dataset.value !== undefined && node.value !== node.dataset.value) node.value = node.dataset.value;
+}
+
 function showTab(name) {
   currentTab = name;
-  for (const t of $('tabs').children) t.setAttribute('aria-selected', t.dataset.tab === name ? 'true' : 'false');
+  for (const t of $('tabs').children) {
+    const on = t.dataset.tab === name;
+    t.setAttribute('aria-selected', on ? 'true' : 'false');
+    t.tabIndex = on ? 0 : -1;
+  }
   for (const p of $('panels').children) p.hidden = p.dataset.tab !== name;
+}
+
+function buildTabs() {
+  $('tabs').replaceChildren(...tabNames.map((name, i) => el('button', { role: 'tab', type: 'button', 'data-tab': name,
+    id: 'tab-' + i, 'aria-controls': 'panel-' + i }, name)));
+  $('panels').replaceChildren(...tabNames.map((name, i) => el('div', { role: 'tabpanel', id: 'panel-' + i, 'aria-labelledby': 'tab-' + i,
+    'data-tab': name, tabindex: 0 })));
+  showTab(currentTab);
+}
+
+// Lines of a block, without the marker comment.
+const pragmaLines = (text) => text.split('\n').filter((line) => line.startsWith('#pragma config'));
+
+// What the block's generated form changes in the file's lines, and why, in a sentence or two.
+function generatedNote(fileLines, generated) {
+  if (!state.editable) return 'The file cannot be changed here: ' + (state.why || 'it has rejected lines') + '.';
+  if (state.edits > 0) return 'Saving writes the block in the form shown, with your changes marked + and -.';
+  const squash = (line) => line.replace(/\s+/g, ' ').replace(/ ?([,()]) ?/g, '$1');
+  const plain = new Set(fileLines), loose = new Set(fileLines.map(squash));
+  const added = generated.filter((line) => !plain.has(line) && !loose.has(squash(line)));
+  const relaid = generated.filter((line) => !plain.has(line) && loose.has(squash(line)));
+  const kept = new Set(generated.map(squash));
+  const dropped = fileLines.filter((line) => !kept.has(squash(line)));
+  if (!added.length && !relaid.length && !dropped.length) return 'The block is as the setup writes it. Save without changes writes nothing.';
+  const why = [];
+  if (added.some((line) => /_S\d_C\d_|_Matrix_S\d/.test(line))) why.push('each port of a declared controller chain gets a line of its own');
+  if (added.some((line) => /SrvoPosition/.test(line)) || dropped.some((line) => /SrvoPosition/.test(line))) why.push('a servo position set lists all eight positions');
+  if (relaid.length) why.push(relaid.length + ' line' + (relaid.length > 1 ? 's get' : ' gets') + ' the standard column layout');
+  if (added.length) why.push(added.length + ' line' + (added.length > 1 ? 's are' : ' is') + ' added for settings the file leaves to their defaults');
+  if (dropped.length) why.push(dropped.length + ' line' + (dropped.length > 1 ? 's say' : ' says') + ' nothing the setup keeps and go' + (dropped.length > 1 ? '' : 'es'));
+  return 'Shown as the file has it. Your first change rewrites the block in the generated form: ' + why.join('; ')
+    + '. Save without changes writes nothing.';
 }
 
 function render() {
   if (!state) return;
   const d = state.document;
-  $('tabs').replaceChildren(...Object.keys(tabs).map((name, i) => el('button', { role: 'tab', type: 'button', 'data-tab': name,
-    id: 'tab-' + i, 'aria-controls': 'panel-' + i, onclick: () => showTab(name),
-    onkeydown: (e) => { const names = Object.keys(tabs); const k = names.indexOf(name);
-      if (e.key === 'ArrowRight' || e.key === 'ArrowLeft') { const n = names[(k + (e.key === 'ArrowRight' ? 1 : names.length - 1)) % names.length];
-        showTab(n); $('tab-' + names.indexOf(n)).focus(); } } }, name)));
-  $('panels').replaceChildren(...Object.entries(tabs).map(([name, build], i) =>
-    el('div', { role: 'tabpanel', id: 'panel-' + i, 'aria-labelledby': 'tab-' + i, 'data-tab': name }, build(d))));
+  if (!$('tabs').children.length) buildTabs();
+  for (const p of $('panels').children) {
+    const fresh = p.cloneNode(false);
+    fresh.append(panels[p.dataset.tab](d));
+    morph(p, fresh);
+  }
+  // New controls take their values; a name being typed keeps its text.
+  for (const c of $('panels').querySelectorAll('select, input')) if (c !== document.activeElement || c.type !== 'text') settle(c);
   showTab(currentTab);
-  $('block').replaceChildren(...state.diff.map((line) =>
-    el('span', { class: line[0] === '+' ? 'add' : line[0] === '-' ? 'del' : '' }, line + '\n')));
+  const lines = state.diff.map((line) => el('span', { class: line[0] === '+' ? 'add' : line[0] === '-' ? 'del' : '' }, line + '\n'));
+  morph($('block'), el('pre', { id: 'block', 'aria-labelledby': 'block-title' }, lines));
+  const fileLines = state.diff.filter((line) => line[0] !== '+').map((line) => line.slice(2));
+  $('block-note').textContent = generatedNote(fileLines, pragmaLines(state.block || ''));
   const findings = Array.isArray(state.findings) ? state.findings : (state.findings && state.findings.findings) || [];
-  $('findings').replaceChildren(...(findings.length ? findings.map((f) => el('li', { class: f.severity, tabindex: 0,
-    onclick: () => jumpTo(f), onkeydown: (e) => { if (e.key === 'Enter') jumpTo(f); } },
+  $('findings').replaceChildren(...(findings.length ? findings.map((f) => el('li', { class: f.severity, tabindex: 0, 'data-message': f.message },
     'line ' + f.line + ': ' + f.message)) : [el('li', {}, 'No findings.')]));
   $('picture').innerHTML = state.picture;
   $('undo').disabled = state.edits === 0;
+  $('unsaved').hidden = state.edits === 0;
 }
 
-function jumpTo(finding) {
-  for (const name of ['Motors', 'Sensors', 'Servos']) {
-    const panel = [...$('panels').children].find((p) => p.dataset.tab === name);
-    const row = [...panel.querySelectorAll('tr[data-port]')].find((r) => (finding.message || '').includes("'" + r.dataset.port + "'")
-      || (finding.message || '').includes(' ' + r.dataset.port));
-    if (row) { showTab(name); row.classList.add('focus'); const c = row.querySelector('select, input'); if (c) c.focus(); return; }
+// Puts the focus on the first control of a device's row.
+function focusDevice(tab, port) {
+  const panel = [...$('panels').children].find((p) => p.dataset.tab === tab);
+  const row = panel && [...panel.querySelectorAll('tr[data-port]')].find((r) => r.dataset.port === port);
+  if (!row) return false;
+  showTab(tab);
+  for (const r of panel.querySelectorAll('tr.focus')) r.classList.remove('focus');
+  row.classList.add('focus');
+  const control = row.querySelector('select:not([disabled]), input:not([disabled])');
+  if (control) { control.focus(); control.scrollIntoView({ block: 'nearest' }); }
+  return true;
+}
+
+function jumpTo(message) {
+  for (const tab of ['Motors', 'Sensors', 'Servos']) {
+    const panel = [...$('panels').children].find((p) => p.dataset.tab === tab);
+    const row = [...panel.querySelectorAll('tr[data-port]')].find((r) => message.includes("'" + r.dataset.port + "'")
+      || message.includes(' ' + r.dataset.port));
+    if (row) return focusDevice(tab, row.dataset.port);
   }
+  return false;
+}
+
+// Shows a message next to the control it is about ("" clears it).
+function tell(control, message) {
+  const place = $('m-' + control.id);
+  if (place) place.textContent = message;
+  if (message) control.setAttribute('aria-invalid', 'true'); else control.removeAttribute('aria-invalid');
+}
+
+// The user's words for a refusal: without the edit path the server names.
+function plainMessage(message, edits) {
+  let text = String(message || 'refused');
+  for (const e of edits) if (text.startsWith(e.path + ': ')) text = text.slice(e.path.length + 2);
+  return text.charAt(0).toUpperCase() + text.slice(1) + '.';
+}
+
+async function send(edits, control) {
+  const r = await api('/api/edit', { program: $('program').value, edits });
+  if (r.status === 409) { conflict(r.data.error); return false; }
+  if (!r.ok) {
+    const text = plainMessage(r.data.error, edits);
+    if (control) { settle(control); tell(control, text); say('Not changed: ' + text, true); } else say(text, true);
+    return false;
+  }
+  state = r.data;
+  if (control) tell(control, '');
+  render();
+  say('Changed ' + edits.map((e) => e.path + ' to ' + (e.value === null ? 'none' : e.value)).join(', ') + '.');
+  return true;
+}
+
+function conflict(message) {
+  say((message || 'The program was loaded again elsewhere') + '. Reload to see it; your unsent change is not applied.', true);
+  $('reload').hidden = false;
+}
+
+// A drive train or gripper arm goes out in one batch: its type and every motor.
+async function changeSlots(kind, control) {
+  const d = state.document;
+  const current = kind === 'drive' ? d.driveTrain : d.gripperArm;
+  const setup = pending[kind] || { type: current ? current.type : null, motors: current ? [...current.motors] : [] };
+  const path = control.dataset.path;
+  const value = control.value === '' ? null : control.value;
+  if (path === kind + '.type') setup.type = value;
+  else setup.motors[Number(path.slice((kind + '.motor').length)) - 1] = value;
+  const count = setup.type ? d.choices.slots[kind][setup.type] || 0 : 0;
+  const optional = (i) => kind === 'gripper' && i % 2 === 1;
+  const complete = [...Array(count).keys()].every((i) => optional(i) || setup.motors[i]);
+  if (!complete) { pending[kind] = setup; render(); say('Now choose the motors.'); return; }
+  const edits = [{ op: 'set', path: kind + '.type', value: setup.type }];
+  for (let i = 0; i < count; i++) edits.push({ op: 'set', path: kind + '.motor' + (i + 1), value: setup.motors[i] || null });
+  if (await send(edits, control)) pending[kind] = null;
+}
+
+async function changePlugins(control) {
+  const chosen = [1, 2, 3].map((i) => $(idOf('plugins.' + i))).map((s) => (s === control ? control.value : s.dataset.value)).filter((v) => v);
+  await send([{ op: 'set', path: 'plugins', value: chosen.length ? chosen.join(',') : null }], control);
+}
+
+$('panels').addEventListener('change', async (e) => {
+  const control = e.target;
+  if (control.dataset.local === 'drive' || control.dataset.local === 'gripper') return changeSlots(control.dataset.local, control);
+  if (control.dataset.local === 'plugins') return changePlugins(control);
+  const path = control.dataset.path;
+  if (!path) return;
+  let value;
+  if (control.type === 'checkbox') value = control.checked;
+  else value = control.value === '' && control.tagName === 'SELECT' ? null : control.value;
+  if (control.dataset.kind === 'name' && value !== '' && !namePattern.test(value)) {
+    tell(control, 'A name starts with a letter or _ and holds only letters, digits and _.');
+    return;
+  }
+  await send([{ op: 'set', path, value }], control);
+});
+
+// Naming rules show while typing, before anything is sent.
+$('panels').addEventListener('input', (e) => {
+  const control = e.target;
+  if (control.dataset.kind !== 'name') return;
+  tell(control, control.value === '' || namePattern.test(control.value) ? ''
+    : 'A name starts with a letter or _ and holds only letters, digits and _.');
+});
+
+$('panels').addEventListener('click', (e) => {
+  const cancel = e.target.dataset && e.target.dataset.cancel;
+  if (cancel) { pending[cancel] = null; render(); say('Not changed.'); }
+});
+
+$('tabs').addEventListener('click', (e) => { if (e.target.dataset.tab) showTab(e.target.dataset.tab); });
+$('tabs').addEventListener('keydown', (e) => {
+  if (e.key !== 'ArrowRight' && e.key !== 'ArrowLeft') return;
+  const k = tabNames.indexOf(currentTab);
+  const next = tabNames[(k + (e.key === 'ArrowRight' ? 1 : tabNames.length - 1)) % tabNames.length];
+  showTab(next);
+  $('tab-' + tabNames.indexOf(next)).focus();
+});
+
+$('findings').addEventListener('click', (e) => { if (e.target.dataset.message) jumpTo(e.target.dataset.message); });
+$('findings').addEventListener('keydown', (e) => { if (e.key === 'Enter' && e.target.dataset.message) jumpTo(e.target.dataset.message); });
+
+// A device in the picture leads to its settings.
+$('picture').addEventListener('click', (e) => {
+  const device = e.target.closest('g.device[id]');
+  if (!device) return;
+  const [kind, ...rest] = device.id.split('-');
+  const port = rest.join('-');
+  const tab = { motor: 'Motors', sensor: 'Sensors', servo: 'Servos', uart: 'Serial ports', i2c: 'Serial ports', hub: 'Controllers/Hubs' }[kind];
+  if (tab && !focusDevice(tab, port)) showTab(tab);
+});
+
+// Asks before unsaved changes are dropped; true when there are none or the user agrees.
+function mayDrop() {
+  return !state || state.edits === 0 || confirm('Drop your unsaved changes to ' + state.program + '?');
 }
 
 async function load() {
   const r = await api('/api/load', { program: $('program').value });
-  if (!r.ok) { say(r.data.error, true); return; }
-  state = r.data; $('reload').hidden = true; say(state.editable ? 'loaded' : 'the file has rejected lines: fix them first', !state.editable); render();
+  if (!r.ok) { state = null; $('panels').replaceChildren(); $('tabs').replaceChildren(); say(r.data.error || 'cannot load', true); return; }
+  state = r.data;
+  pending = { drive: null, gripper: null };
+  $('reload').hidden = true;
+  say(state.editable ? 'Loaded ' + state.program + '.' : 'This file has rejected lines: fix them in the file first.', !state.editable);
+  render();
 }
 
-$('program').addEventListener('change', load);
-$('undo').addEventListener('click', async () => { const r = await api('/api/undo', { program: $('program').value });
-  if (r.ok) { state = r.data; say('undone'); render(); } else say(r.data.error, true); });
-$('save').addEventListener('click', async () => { const r = await api('/api/save', { program: $('program').value });
-  if (r.ok) { say('saved'); await load(); say('saved'); }
-  else { say(r.data.error, true); if (r.data.conflict) $('reload').hidden = false; } });
-$('reload').addEventListener('click', load);
+let shownProgram = '';
+$('program').addEventListener('change', async () => {
+  if (!mayDrop()) { $('program').value = shownProgram; return; }
+  shownProgram = $('program').value;
+  await load();
+});
+$('undo').addEventListener('click', async () => {
+  const r = await api('/api/undo', { program: $('program').value });
+  if (r.status === 409) return conflict(r.data.error);
+  if (r.ok) { state = r.data; pending = { drive: null, gripper: null }; say('Undone.'); render(); } else say(r.data.error, true);
+});
+$('save').addEventListener('click', async () => {
+  if (state && state.edits === 0) { say('Nothing to save: no changes.'); return; }
+  const r = await api('/api/save', { program: $('program').value });
+  if (r.ok) { await load(); say('Saved ' + $('program').value + '.'); return; }
+  say(r.data.error, true);
+  if (r.data.conflict || r.status === 409) $('reload').hidden = false;
+});
+$('reload').addEventListener('click', async () => { if (mayDrop()) await load(); });
+window.addEventListener('beforeunload', (e) => { if (state && state.edits > 0) { e.preventDefault(); e.returnValue = ''; } });
 
 (async () => {
   const r = await api('/api/programs');
   if (!r.ok) { say(r.data.error || 'refused', true); return; }
   $('program').replaceChildren(...r.data.programs.map((p) => el('option', { value: p }, p)));
+  shownProgram = $('program').value;
   if (r.data.programs.length) await load();
 })();
