@@ -8,6 +8,8 @@ const token = new URLSearchParams(location.search).get('token') || '';
 if (location.search) history.replaceState(null, '', location.pathname);
 
 let state = null;
+// Messages shown at controls, by control id; they outlive a render until the control changes.
+let messages = {};
 let currentTab = 'Motors';
 // A drive train or gripper arm being set up: its type and slots, sent as one batch once complete.
 let pending = { drive: null, gripper: null };
@@ -99,7 +101,8 @@ function nameInput(label, path, value, disabled, kind) {
 
 // A control with the place for its message right after it.
 function cell(control) {
-  return el('td', {}, control, el('span', { class: 'msg', id: 'm-' + control.id, 'aria-live': 'polite' }));
+  if (messages[control.id]) control.setAttribute('aria-invalid', 'true');
+  return el('td', {}, control, el('span', { class: 'msg', id: 'm-' + control.id, 'aria-live': 'polite' }, messages[control.id] || ''));
 }
 
 // A column heading with its help text; the help's id is `help-KIND-KEY`, which the column's controls name.
@@ -264,6 +267,7 @@ function morph(from, to) {
 
 // Gives a control the value its data attributes hold.
 function settle(node) {
+  if (node === document.activeElement && node.type === 'text') return;  // a name being typed keeps its text
   if (node.tagName === 'SELECT') node.value = node.dataset.value;
   else if (node.tagName === 'INPUT' && node.type === 'checkbox') node.checked = node.dataset.checked === 'true';
   else if (node.tagName === 'INPUT' && node.dataset.value !== undefined && node.value !== node.dataset.value) node.value = node.dataset.value;
@@ -320,8 +324,8 @@ function render() {
     fresh.append(panels[p.dataset.tab](d));
     morph(p, fresh);
   }
-  // New controls take their values; a name being typed keeps its text.
-  for (const c of $('panels').querySelectorAll('select, input')) if (c !== document.activeElement || c.type !== 'text') settle(c);
+  // New controls take their values.
+  for (const c of $('panels').querySelectorAll('select, input')) settle(c);
   showTab(currentTab);
   const lines = state.diff.map((line) => el('span', { class: line[0] === '+' ? 'add' : line[0] === '-' ? 'del' : '' }, line + '\n'));
   morph($('block'), el('pre', { id: 'block', 'aria-labelledby': 'block-title' }, lines));
@@ -360,6 +364,7 @@ function jumpTo(message) {
 
 // Shows a message next to the control it is about ("" clears it).
 function tell(control, message) {
+  if (message) messages[control.id] = message; else delete messages[control.id];
   const place = $('m-' + control.id);
   if (place) place.textContent = message;
   if (message) control.setAttribute('aria-invalid', 'true'); else control.removeAttribute('aria-invalid');
@@ -407,7 +412,8 @@ async function changeSlots(kind, control) {
   if (!complete) { pending[kind] = setup; render(); say('Now choose the motors.'); return; }
   const edits = [{ op: 'set', path: kind + '.type', value: setup.type }];
   for (let i = 0; i < count; i++) edits.push({ op: 'set', path: kind + '.motor' + (i + 1), value: setup.motors[i] || null });
-  if (await send(edits, control)) pending[kind] = null;
+  pending[kind] = null;
+  if (!(await send(edits, control))) { pending[kind] = setup; render(); }
 }
 
 async function changePlugins(control) {
@@ -476,6 +482,7 @@ async function load() {
   if (!r.ok) { state = null; $('panels').replaceChildren(); $('tabs').replaceChildren(); say(r.data.error || 'cannot load', true); return; }
   state = r.data;
   pending = { drive: null, gripper: null };
+  messages = {};
   $('reload').hidden = true;
   say(state.editable ? 'Loaded ' + state.program + '.' : 'This file has rejected lines: fix them in the file first.', !state.editable);
   render();
