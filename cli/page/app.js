@@ -20,19 +20,20 @@ const tabNames = ['Motors', 'Sensors', 'Servos', 'Controllers/Hubs', 'Drive trai
 
 // Short help under each column heading, in a beginner's words.
 const help = {
-  port: 'Where the device is plugged in.',
-  name: 'The name your program uses. Letters, digits and _, starting with a letter or _; at most 99 characters; '
-    + 'not a word of the language (such as int or task); each name only once.',
-  motorType: 'What is plugged in. Choose (none) to remove the motor.',
-  reversed: 'Runs the motor the other way round.',
-  pid: 'Keeps the speed steady using the encoder (needs Encoder).',
-  encoder: 'The motor reports how far it turned.',
-  encoderPort: 'The sensor port its encoder is wired to.',
-  driveSide: 'Which side of the robot the motor drives.',
-  sensorType: 'What is plugged in. Choose (none) to remove the sensor.',
-  mode: 'How the value is reported.',
-  servoType: 'What is plugged in. Choose (none) to remove the servo.',
+  port: 'Where it is plugged in.',
+  motorType: '(none) removes the motor.',
+  reversed: 'Turns the other way.',
+  pid: 'Steady speed; needs Encoder.',
+  encoder: 'Counts how far it turned.',
+  encoderPort: 'Where the encoder is wired.',
+  driveSide: 'Side of the robot it drives.',
+  sensorType: '(none) removes the sensor.',
+  mode: 'How the value reads.',
+  servoType: '(none) removes the servo.',
 };
+// Shown above each table of named devices, before any name is refused.
+const namingRules = 'Names are what your program calls the devices: letters, digits and _, starting with a letter or _; '
+  + 'at most 99 characters; not a word of the language (such as int or task); each name only once.';
 
 const namePattern = /^[A-Za-z_][A-Za-z0-9_]*$/;
 
@@ -99,6 +100,13 @@ function nameInput(label, path, value, disabled, kind) {
     'aria-describedby': 'help-' + kind + '-name', disabled });
 }
 
+// A text field for a comma list of numbers; an empty field sends `empty`.
+function numbersInput(label, path, numbers, empty) {
+  return el('input', { type: 'text', id: idOf(path), 'aria-label': label, 'data-path': path, 'data-kind': 'numbers',
+    'data-empty': empty, 'data-value': (numbers || []).join(', '), size: 28, spellcheck: 'false', autocomplete: 'off',
+    inputmode: 'numeric' });
+}
+
 // A control with the place for its message right after it.
 function cell(control) {
   if (messages[control.id]) control.setAttribute('aria-invalid', 'true');
@@ -114,15 +122,20 @@ function table(caption, headers, rows) {
   return el('table', {}, el('caption', {}, caption), el('thead', {}, el('tr', {}, headers)), el('tbody', {}, rows));
 }
 
+// A table of named devices, with the naming rules above it.
+function deviceTable(kind, caption, headers, rows) {
+  return el('div', {}, el('p', { class: 'note', id: 'help-' + kind + '-name' }, namingRules), table(caption, headers, rows));
+}
+
 function settingRow(text, control) { return el('tr', {}, el('th', { scope: 'row' }, text), cell(control)); }
 function infoRow(text, value) { return el('tr', {}, el('th', { scope: 'row' }, text), el('td', {}, value)); }
 
 function motorsPanel(d) {
   const withEncoderPorts = d.motors.some((m) => m.choices.encoderPort.length);
-  const headers = [heading('Port', 'port', 'motor'), heading('Name', 'name', 'motor'), heading('Type', 'motorType', 'motor'),
+  const headers = [heading('Port', 'port', 'motor'), heading('Name'), heading('Type', 'motorType', 'motor'),
     heading('Reversed', 'reversed', 'motor'), heading('PID', 'pid', 'motor'), heading('Encoder', 'encoder', 'motor'),
     withEncoderPorts ? heading('Encoder port', 'encoderPort', 'motor') : null, heading('Drive side', 'driveSide', 'motor')];
-  return table('Motors: one row per motor port', headers, d.motors.map((m) => {
+  return el('div', {}, deviceTable('motor', 'Motors: one row per motor port', headers, d.motors.map((m) => {
     const p = 'motor.' + m.port, empty = m.type === null;
     return el('tr', { 'data-port': m.port }, el('th', { scope: 'row' }, m.port),
       cell(nameInput('Name of motor ' + m.port, p + '.name', empty ? '' : m.name, empty, 'motor')),
@@ -134,11 +147,20 @@ function motorsPanel(d) {
         { disabled: empty, help: 'help-motor-encoderPort' })) : null,
       cell(select('Drive side of motor ' + m.port, p + '.driveSide', m.driveSide, m.choices.driveSide,
         { none: false, disabled: empty, help: 'help-motor-driveSide' })));
-  }));
+  })), pidTable(d));
+}
+
+// PID settings of the motors under PID control: eight numbers, or empty for the type's own.
+function pidTable(d) {
+  const motors = d.motors.filter((m) => m.type !== null && m.pidControl);
+  if (!motors.length) return null;
+  return table('PID settings (B1, B2, B3, B4, W1, W2, W3, W4; empty for the motor type\u2019s own)',
+    [heading('Port'), heading('Settings')], motors.map((m) => el('tr', { 'data-port': m.port }, el('th', { scope: 'row' }, m.port),
+      cell(numbersInput('PID settings of motor ' + m.port, 'motor.' + m.port + '.pidSettings', m.pidSettings, 'default')))));
 }
 
 function sensorsPanel(d) {
-  return table('Sensors: one row per sensor port', [heading('Port', 'port', 'sensor'), heading('Name', 'name', 'sensor'),
+  return deviceTable('sensor', 'Sensors: one row per sensor port', [heading('Port', 'port', 'sensor'), heading('Name'),
     heading('Type', 'sensorType', 'sensor'), heading('Mode', 'mode', 'sensor')], d.sensors.map((s) => {
     const p = 'sensor.' + s.port, empty = s.type === null;
     return el('tr', { 'data-port': s.port }, el('th', { scope: 'row' }, s.port),
@@ -149,23 +171,39 @@ function sensorsPanel(d) {
 }
 
 function servosPanel(d) {
-  const parts = [d.servos.length ? table('Servos: one row per servo port', [heading('Port', 'port', 'servo'), heading('Name', 'name', 'servo'),
+  const parts = [d.servos.length ? deviceTable('servo', 'Servos: one row per servo port', [heading('Port', 'port', 'servo'), heading('Name'),
     heading('Type', 'servoType', 'servo')], d.servos.map((s) => {
     const p = 'servo.' + s.port;
     return el('tr', { 'data-port': s.port }, el('th', { scope: 'row' }, s.port),
       cell(nameInput('Name of servo ' + s.port, p + '.name', s.name, s.type === null && !s.name, 'servo')),
       cell(select('Type of servo ' + s.port, p + '.type', s.type, s.choices.type, { sort: true, help: 'help-servo-servoType' })));
   })) : el('p', {}, 'This platform and board have no servo ports.')];
-  if (d.servoPositions.length)
-    parts.push(table('Servo position sets', [heading('Name'), heading('Positions')],
-      d.servoPositions.map((set) => infoRow(set.name, set.values.join(', ')))));
+  const sets = d.servoPositions.map((set) => settingRow(set.name, numbersInput('Positions of set ' + set.name,
+    'servoPosition.' + set.name, set.values, 'none')));
+  parts.push(table('Servo position sets: up to eight positions (0 to 255) each; empty a set to remove it',
+    [heading('Name'), heading('Positions')], sets));
+  // Outside the table, so that a new row does not move the fields in use.
+  parts.push(el('p', { class: 'add' }, el('input', { type: 'text', id: 'new-set-name', 'aria-label': 'Name of a new position set',
+    size: 14, placeholder: 'new set name', spellcheck: 'false', autocomplete: 'off', 'aria-describedby': 'help-servo-name' }), ' ',
+    el('input', { type: 'text', id: 'new-set-values', 'aria-label': 'Positions of the new set', size: 28,
+      placeholder: '0 to 255, up to eight', inputmode: 'numeric' }), ' ',
+    el('button', { type: 'button', id: 'add-set' }, 'Add set'), el('span', { class: 'msg', id: 'm-new-set-values' }, messages['new-set-values'] || '')));
   return el('div', {}, parts);
 }
 
 function hubsPanel(d) {
-  return d.hubs.length ? table('Motor and servo controllers', [heading('Sensor port'), heading('Daisy chain')],
-    d.hubs.map((h) => infoRow(h.port, h.chain.join(', '))))
-    : el('p', {}, 'No motor or servo controllers.');
+  if (!d.choices.hubs.length)
+    return d.hubs.length ? table('Motor and servo controllers', [heading('Sensor port'), heading('Daisy chain')],
+      d.hubs.map((h) => infoRow(h.port, h.chain.join(', '))))
+      : el('p', {}, 'No motor or servo controllers on this platform (or External Motor/Servo Controllers is off).');
+  const words = d.choices.hubs.filter((w) => w !== 'none');
+  return table('Motor and servo controllers: a daisy chain of up to four on a sensor port; removing one removes its devices',
+    [heading('Sensor port'), ...[1, 2, 3, 4].map((n) => heading('Controller ' + n))], ['S1', 'S2', 'S3', 'S4'].map((port) => {
+      const chain = (d.hubs.find((h) => h.port === port) || { chain: [] }).chain.filter((w) => w !== 'none');
+      return el('tr', { 'data-port': port }, el('th', { scope: 'row' }, port), [0, 1, 2, 3].map((i) =>
+        cell(select('Controller ' + (i + 1) + ' on ' + port, 'hubs.' + port + '.' + (i + 1), chain[i] || null, words,
+          { local: 'hubs', disabled: i > chain.length }))));
+    }));
 }
 
 // The rows of a drive train or gripper arm: its type, then one motor per slot.
@@ -192,7 +230,8 @@ function drivePanel(d) {
   const rows = [];
   if (d.choices.driveTrain.length) {
     rows.push(...slotRows(d, 'drive'));
-    if (d.driveTrain && d.driveTrain.wheels) rows.push(infoRow('Wheels', d.driveTrain.wheels.join(', ')));
+    if (d.driveTrain && d.driveTrain.type && d.driveTrain.type !== 'driveTrainNone')
+      rows.push(settingRow('Wheels', numbersInput('Wheels', 'drive.wheels', d.driveTrain.wheels, '0')));
     rows.push(...slotRows(d, 'gripper'));
   }
   if (d.choices.joystickDrive.length) {
@@ -231,7 +270,9 @@ function serialPanel(d) {
 }
 
 function programPanel(d) {
-  const rows = [settingRow('Program type', select('Program type', 'programType', d.programType, d.choices.programType, { none: false }))];
+  const rows = [d.choices.programType.length
+    ? settingRow('Program type', select('Program type', 'programType', d.programType, d.choices.programType, { none: false }))
+    : infoRow('Program type', 'not written in this platform\u2019s block')];
   for (const f of d.choices.firmware) rows.push(settingRow('Firmware feature ' + f, checkbox('Firmware feature ' + f, 'firmware.' + f, d.firmware.includes(f))));
   rows.push(infoRow('Memory sizes', d.memory.sizes.join(', ')));
   if (d.datalogSeries.length) rows.push(infoRow('Data log', d.datalogSeries.map((s) => s.join(' ')).join('; ')));
@@ -421,10 +462,33 @@ async function changePlugins(control) {
   await send([{ op: 'set', path: 'plugins', value: chosen.length ? chosen.join(',') : null }], control);
 }
 
+// A chain goes out whole: the controllers chosen on its sensor port, in order.
+async function changeHubs(control) {
+  const port = control.dataset.path.split('.')[1];
+  const chain = [1, 2, 3, 4].map((i) => $(idOf('hubs.' + port + '.' + i))).map((s) => (s === control ? control.value : s.dataset.value));
+  const cut = chain.indexOf('');
+  const kept = cut < 0 ? chain : chain.slice(0, cut);
+  await send([{ op: 'set', path: 'hubs.' + port, value: kept.length ? kept.join(',') : null }], control);
+}
+
+async function addPositionSet() {
+  const name = $('new-set-name'), values = $('new-set-values');
+  if (!namePattern.test(name.value)) { tell(values, 'Give the set a name first: ' + namingRules.slice(namingRules.indexOf(':') + 2)); return; }
+  if (await send([{ op: 'set', path: 'servoPosition.' + name.value, value: values.value.replace(/\s+/g, '') }], values)) {
+    name.value = ''; values.value = '';
+  }
+}
+
 $('panels').addEventListener('change', async (e) => {
   const control = e.target;
   if (control.dataset.local === 'drive' || control.dataset.local === 'gripper') return changeSlots(control.dataset.local, control);
   if (control.dataset.local === 'plugins') return changePlugins(control);
+  if (control.dataset.local === 'hubs') return changeHubs(control);
+  if (control.id === 'new-set-name' || control.id === 'new-set-values') return;
+  if (control.dataset.kind === 'numbers') {
+    const text = control.value.replace(/\s+/g, '');
+    return send([{ op: 'set', path: control.dataset.path, value: text === '' ? control.dataset.empty : text }], control);
+  }
   const path = control.dataset.path;
   if (!path) return;
   let value;
@@ -446,6 +510,7 @@ $('panels').addEventListener('input', (e) => {
 });
 
 $('panels').addEventListener('click', (e) => {
+  if (e.target.id === 'add-set') { addPositionSet(); return; }
   const cancel = e.target.dataset && e.target.dataset.cancel;
   if (cancel) { pending[cancel] = null; render(); say('Not changed.'); }
 });

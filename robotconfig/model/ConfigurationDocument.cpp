@@ -296,7 +296,20 @@ json wordGroups(const std::vector<TWordGroup> &groups) {
   return object;
 }
 
-json choicesSection(CRobotConfigurationBasic &config) {
+/// The program-type words this platform's block writes a line for: another would be lost on saving.
+std::vector<std::string> carriedProgramTypes(const CHostRobotConfiguration &config) {
+  std::vector<std::string> words;
+  for (const std::string &sWord : menuWords(nProgramTypes)) {
+    CHostRobotConfiguration probe(config);
+    probe.settings.nProgramType = menuValue(nProgramTypes, sWord);
+    CString sBlock;
+    probe.buildSourceCodeForConfiguration(sBlock, false);
+    if (findWrittenDevices(probe, sBlock).keywords.count(configTypeProgramType)) words.push_back(sWord);
+  }
+  return words;
+}
+
+json choicesSection(CHostRobotConfiguration &config) {
   json choices;
   choices["board"] = boardChoices();
   choices["plugins"] =
@@ -310,7 +323,7 @@ json choicesSection(CRobotConfigurationBasic &config) {
   const bool bJoystick = pPlatformData->pPlatformParms->bSupportsJoystickDriveConfig;
   choices["joystickDrive"] = bJoystick ? menuWords(nJoystickDriveTypes, kDriveMenuMask) : std::vector<std::string>();
   choices["joystickScaling"] = bJoystick ? menuWords(nJoystickAxisScalingTypes, kDriveMenuMask) : std::vector<std::string>();
-  choices["programType"] = menuWords(nProgramTypes);
+  choices["programType"] = carriedProgramTypes(config);
   std::vector<std::string> motorPorts;
   for (int n = 0; n < kMaxNumbOfMotors; ++n)
     if (config.bIsValidMotorPort(n)) motorPorts.push_back(motorPortWord(config, n));
@@ -319,6 +332,12 @@ json choicesSection(CRobotConfigurationBasic &config) {
   json firmware = json::array();
   for (const TFirmwareFeature &feature : kFirmwareFeatures) firmware.push_back(feature.pzWord);
   choices["firmware"] = firmware;
+  // Controller chains hang off the brick's sensor ports, once external controllers are turned on.
+  std::vector<std::string> hubWords;
+  if (bIsBrickPlatform(config.getSettings().nPlatformKind) &&
+      pToggles->bIsToggleEnabled(kToggleExternalControllers, kToggleQueryLevel))
+    for (int n = 0; pzMuxTypes[n] != nullptr; ++n) hubWords.push_back(utf8(pzMuxTypes[n]));
+  choices["hubs"] = hubWords;
   choices["slots"] = json{{"drive", slotCounts(true)}, {"gripper", slotCounts(false)}};
   choices["labels"] = wordLabels();
   json groups;

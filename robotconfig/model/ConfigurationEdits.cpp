@@ -10,6 +10,7 @@
 #include "robotconfig/drive_serial_network/SerialPorts.h"
 #include "robotconfig/host/HostMessages.h"
 #include "robotconfig/host/Platform.h"
+#include "robotconfig/motors/MotorIOPins.h"
 #include "robotconfig/model/ConfigurationDocument.h"
 #include "robotconfig/model/ModelWords.h"
 #include "robotconfig/program/ProgramText.h"
@@ -55,6 +56,31 @@ std::string joinWords(const std::vector<std::string> &words) {
   return sText;
 }
 
+/// Reads a comma list of 1..nMost whole numbers in 0..nMax; false with a message in sError.
+bool parseNumbers(const std::string &sValue, size_t nMost, long nMax, std::vector<long> &numbers, std::string &sError) {
+  numbers.clear();
+  size_t nStart = 0;
+  while (nStart <= sValue.size()) {
+    size_t nEnd = sValue.find(',', nStart);
+    if (nEnd == std::string::npos) nEnd = sValue.size();
+    std::string sWord = sValue.substr(nStart, nEnd - nStart);
+    sWord.erase(0, sWord.find_first_not_of(' '));
+    sWord.erase(sWord.find_last_not_of(' ') + 1);
+    if (sWord.empty() || sWord.size() > 6 || !std::all_of(sWord.begin(), sWord.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+        std::stol(sWord) > nMax) {
+      sError = "'" + sWord + "' is not a whole number from 0 to " + std::to_string(nMax);
+      return false;
+    }
+    numbers.push_back(std::stol(sWord));
+    if (numbers.size() > nMost) {
+      sError = "at most " + std::to_string(nMost) + " numbers";
+      return false;
+    }
+    nStart = nEnd + 1;
+  }
+  return true;
+}
+
 /// "" when the text can name a device in a program; else why not.
 std::string nameProblem(const std::string &sName) {
   const auto bStart = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
@@ -92,6 +118,10 @@ class CEditor {
   bool editI2C(const std::string &sPort, const std::string &sField, const std::string &sValue);
   bool editProgramType(const std::string &sValue);
   bool editFirmware(const std::string &sWord, const std::string &sValue);
+  bool editPidSettings(int nMotor, const std::string &sValue);
+  bool editWheels(const std::string &sValue);
+  bool editServoPosition(const std::string &sName, const std::string &sValue);
+  bool editHubs(const std::string &sPort, const std::string &sValue);
   /// Refuses a name a program could not use or that another device already has.
   bool checkName(const std::string &sName, const std::string &sOwnPort);
   /// The port word of the device that already uses a name; "" when none.
@@ -177,13 +207,14 @@ bool CEditor::editMotor(const std::string &sPort, const std::string &sField, con
     m_config.clearUnusedVexI2CEncoders();
     return true;
   }
+  if (sField == "pidSettings") return editPidSettings(nMotor, sValue);
   if (sField == "driveSide") {
     const int nSide = menuValue(nDriveSideMenu, sValue);
     if (nSide < 0) return fail("'" + sValue + "' is not a drive side; choose one of: " + joinWords(menuWords(nDriveSideMenu)));
     m_config.setMotorDriveSideInConfig(nMotor, nSide);
     return true;
   }
-  return fail("a motor has no setting '" + sField + "'; settings: type, name, reversed, pidControl, encoder, encoderPort, driveSide");
+  return fail("a motor has no setting '" + sField + "'; settings: type, name, reversed, pidControl, encoder, encoderPort, driveSide, pidSettings");
 }
 
 bool CEditor::editSensor(const std::string &sPort, const std::string &sField, const std::string &sValue) {
@@ -390,6 +421,121 @@ bool CEditor::editFirmware(const std::string &sWord, const std::string &sValue) 
   return fail("no firmware feature '" + sWord + "'; features: fwTimedServo, fwSounds");
 }
 
+bool CEditor::editPidSettings(int nMotor, const std::string &sValue) {
+  if (sValue == "default" || bIsNone(sValue)) {
+    m_config.setMotorPidSettingsDefaultInConfig(nMotor, m_config.getMotorTypeInConfig(nMotor));
+    return true;
+  }
+  // The MotorPidSetting line is written only for a motor under PID control.
+  if (!m_config.getMotorPIDControlledInConfig(nMotor)) return fail("PID settings need PID control turned on for the motor");
+  std::vector<long> numbers;
+  std::string sError;
+  if (!parseNumbers(sValue, 8, 65535, numbers, sError) || numbers.size() != 8)
+    return fail(sError.empty() ? "PID settings are eight numbers B1,B2,B3,B4,W1,W2,W3,W4, or default" : sError);
+  if (std::any_of(numbers.begin(), numbers.begin() + 4, [](long n) { return n > 255; }))
+    return fail("the first four PID settings (B1 to B4) are from 0 to 255");
+  TPidSettings pid{};
+  pid.B1 = uint8_t(numbers[0]), pid.B2 = uint8_t(numbers[1]), pid.B3 = uint8_t(numbers[2]), pid.B4 = uint8_t(numbers[3]);
+  pid.W1 = uint16_t(numbers[4]), pid.W2 = uint16_t(numbers[5]), pid.W3 = uint16_t(numbers[6]), pid.W4 = uint16_t(numbers[7]);
+  m_config.setMotorPidSettings(nMotor, pid);
+  return true;
+}
+
+bool CEditor::editWheels(const std::string &sValue) {
+  std::vector<long> numbers;
+  std::string sError;
+  if (!parseNumbers(sValue, m_config.settings.nDriveTrainWheels.size(), 65535, numbers, sError)) return fail(sError);
+  // The record has no setter for the wheels: the DriveTrainWheels reader stores them so too.
+  for (size_t n = 0; n < m_config.settings.nDriveTrainWheels.size(); ++n)
+    m_config.settings.nDriveTrainWheels[n] = uint16_t(n < numbers.size() ? numbers[n] : 0);
+  return true;
+}
+
+bool CEditor::editServoPosition(const std::string &sName, const std::string &sValue) {
+  const std::string sProblem = nameProblem(sName);
+  if (!sProblem.empty()) return fail("'" + sName + "' cannot name a position set: " + sProblem);
+  TConfigurationSettings &settings = m_config.settings;
+  const int nCount = std::clamp(settings.nNumbOfServoPositions, 0, kMaxNumbOfServoPositionSets);
+  int nSet = 0;
+  while (nSet < nCount && m_config.sServoPositionNames[size_t(nSet)] != CString::fromUtf8(sName)) ++nSet;
+  // The record keeps the sets without setters; the SrvoPosition reader stores them so too.
+  if (bIsNone(sValue)) {
+    if (nSet == nCount) return fail("no servo position set '" + sName + "'");
+    for (int n = nSet; n + 1 < nCount; ++n) {
+      m_config.sServoPositionNames[size_t(n)] = m_config.sServoPositionNames[size_t(n + 1)];
+      settings.nServoPositions[size_t(n)] = settings.nServoPositions[size_t(n + 1)];
+    }
+    m_config.sServoPositionNames[size_t(nCount - 1)].Empty();
+    // The freed set holds what a record that never read it holds.
+    settings.nServoPositions[size_t(nCount - 1)] = CHostRobotConfiguration().getSettings().nServoPositions[size_t(nCount - 1)];
+    settings.nNumbOfServoPositions = nCount - 1;
+    return true;
+  }
+  std::vector<long> numbers;
+  std::string sError;
+  if (!parseNumbers(sValue, kNumbOfServoPositionsPerSet, 255, numbers, sError)) return fail(sError);
+  if (nSet == kMaxNumbOfServoPositionSets) return fail("a program holds at most 40 servo position sets");
+  std::array<uint8_t, kNumbOfServoPositionsPerSet> positions;
+  // A position the set leaves out is the middle one, as the reader takes an empty one.
+  positions.fill(128);
+  for (size_t n = 0; n < numbers.size(); ++n) positions[n] = uint8_t(numbers[n]);
+  m_config.sServoPositionNames[size_t(nSet)] = CString::fromUtf8(sName);
+  settings.nServoPositions[size_t(nSet)] = positions;
+  if (nSet == nCount) settings.nNumbOfServoPositions = nCount + 1;
+  return true;
+}
+
+bool CEditor::editHubs(const std::string &sPort, const std::string &sValue) {
+  static constexpr const char *kHubPorts[] = {"S1", "S2", "S3", "S4"};
+  const auto found = std::find(std::begin(kHubPorts), std::end(kHubPorts), sPort);
+  if (!bIsBrickPlatform(m_config.getSettings().nPlatformKind)) return fail("only brick platforms take controller chains");
+  if (found == std::end(kHubPorts)) return fail("no sensor port '" + sPort + "' for a controller chain; ports: S1, S2, S3, S4");
+  if (!pToggles->bIsToggleEnabled(kToggleExternalControllers, kToggleQueryLevel))
+    return fail("controller chains need \"External Motor/Servo Controllers\" turned on");
+  std::array<TSensorPortHub, kNumbOfHubChainPositions> chain{};
+  size_t nPosition = 0, nStart = 0;
+  while (!bIsNone(sValue) && nStart <= sValue.size()) {
+    size_t nEnd = sValue.find(',', nStart);
+    if (nEnd == std::string::npos) nEnd = sValue.size();
+    const std::string sWord = sValue.substr(nStart, nEnd - nStart);
+    nStart = nEnd + 1;
+    int nHub = -1;
+    for (int n = 0; pzMuxTypes[n] != nullptr; ++n)
+      if (sWord == utf8(pzMuxTypes[n])) nHub = n;
+    if (nHub < 0) {
+      std::vector<std::string> words;
+      for (int n = 0; pzMuxTypes[n] != nullptr; ++n) words.push_back(utf8(pzMuxTypes[n]));
+      return fail("'" + sWord + "' is not a controller; choose from: " + joinWords(words));
+    }
+    if (nPosition >= chain.size()) return fail("a chain holds at most 4 controllers");
+    chain[nPosition++] = nHub;
+  }
+  // Devices on controllers the chain loses go with them: no line could name them any more.
+  const int nPort = int(found - std::begin(kHubPorts));
+  const auto &old = m_config.getSettings().nSensorPortHubs[size_t(nPort)];
+  for (int nPos = 0; nPos < kNumbOfHubChainPositions; ++nPos) {
+    const TSensorPortHub nHub = old[size_t(nPos)];
+    if (nHub == chain[size_t(nPos)] || nHub <= 0) continue;
+    for (int m = 0; m < m_config.getMotorMuxNumbOfMotors(nHub); ++m) {
+      const int nMotor = m_config.getDeviceIndexOnMotorHub(nHub, nPort, nPos, m);
+      if (!CRobotConfigurationBasic::bIsMotorIndex(nMotor)) continue;
+      m_config.setMotorTypeInConfig(nMotor, 0);
+      m_config.setUserDefinedMotorNameInConfig(nMotor, CString(), emptyLineNumber);
+    }
+    for (int n = 0; n < m_config.getServoMuxNumbOfServos(nHub); ++n) {
+      const int nServo = m_config.getDeviceIndexOnServoHub(nHub, nPort, nPos, n);
+      if (!CRobotConfigurationBasic::bIsServoIndex(nServo)) continue;
+      m_config.setServoType(nServo, 0);
+      m_config.setUserDefinedServoNameInConfig(nServo, CString(), emptyLineNumber);
+    }
+  }
+  // The record has no setter for a chain: the Hubs reader stores it so, and the sensor port follows.
+  m_config.settings.nSensorPortHubs[size_t(nPort)] = chain;
+  m_config.configureNXTSensorPortsForTetrixHubs();
+  m_config.configureDefaultMotorAndServoNamesForEquippedHubs(true);
+  return true;
+}
+
 bool CEditor::apply(const TEdit &edit) {
   std::vector<std::string> parts;
   size_t nStart = 0;
@@ -411,8 +557,11 @@ bool CEditor::apply(const TEdit &edit) {
   }
   if (sSection == "uart" && (nParts == 2 || nParts == 3)) return editUart(parts[1], nParts == 3 ? parts[2] : "use", sValue);
   if (sSection == "i2c" && (nParts == 2 || nParts == 3)) return editI2C(parts[1], nParts == 3 ? parts[2] : "use", sValue);
-  if ((sSection == "drive" || sSection == "gripper") && nParts == 2) return editSlots(sSection, parts[1], sValue);
   if (sSection == "joystick" && nParts == 2) return editJoystick(parts[1], sValue);
+  if (sSection == "drive" && nParts == 2 && parts[1] == "wheels") return editWheels(sValue);
+  if (sSection == "servoPosition" && nParts == 2) return editServoPosition(parts[1], sValue);
+  if (sSection == "hubs" && nParts == 2) return editHubs(parts[1], sValue);
+  if ((sSection == "drive" || sSection == "gripper") && nParts == 2) return editSlots(sSection, parts[1], sValue);
   if (sSection == "board" && nParts == 1) return editBoard(sValue);
   if (sSection == "plugins" && nParts == 1) return editPlugins(sValue);
   if (sSection == "programType" && nParts == 1) return editProgramType(sValue);
@@ -470,10 +619,12 @@ void settleMotorDefaults(CHostRobotConfiguration &config) {
 
 const char *editPathHelp() {
   return "  motor.PORT[.type|.name|.reversed|.pidControl|.encoder|.encoderPort|.driveSide]=VALUE\n"
+         "  motor.PORT.pidSettings=B1,B2,B3,B4,W1,W2,W3,W4|default\n"
          "  sensor.PORT[.type|.name|.mode]=VALUE\n"
          "  servo.PORT[.type|.name]=VALUE\n"
          "  board=WORD   plugins=WORD[,WORD...]   programType=WORD   firmware.FEATURE=true|false\n"
-         "  drive.type=WORD   drive.motorN=PORT   gripper.type=WORD   gripper.motorN=PORT\n"
+         "  drive.type=WORD   drive.motorN=PORT   drive.wheels=N[,N...]   gripper.type=WORD   gripper.motorN=PORT\n"
+         "  servoPosition.NAME=N[,N...]|none   hubs.S1..S4=CONTROLLER[,CONTROLLER...]|none\n"
          "  joystick.type=WORD   joystick.scaling=WORD\n"
          "  uart.PORT[.use|.baud]=WORD   i2c.PORT[.use]=WORD\n";
 }

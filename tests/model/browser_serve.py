@@ -57,9 +57,10 @@ return [c.id, r.width > 0 && r.height > 0 && r.top >= 0 && r.bottom <= innerHeig
 
 
 def tail(data):
-    """What follows the configuration block: the program the page must not touch."""
-    at = data.find(MARKER)
-    return data[data.index(b"\n", at) + 1:] if at >= 0 else data
+    """What follows the configuration block (its last line or the marker): the program the page must not touch."""
+    lines = data.splitlines(keepends=True)
+    last = max((n for n, line in enumerate(lines) if line.startswith(b"#pragma config") or line.startswith(MARKER)), default=-1)
+    return b"".join(lines[last + 1:])
 
 
 class Served:
@@ -99,6 +100,14 @@ FLOWS = [
      lambda p: choose(p, "Type of sensor S4", "sensorTouch"), "Sensor, S4,     ,               sensorTouch"),
     ("nxt-hubs", ["--platform", "nxt", "--external-controllers"], "Servos",
      lambda p: name(p, "Name of servo srvo_S1_C2_1", "gripper"), "srvo_S1_C2_1,    gripper,"),
+    ("nxt-hubs", ["--platform", "nxt", "--external-controllers"], "Servos",
+     lambda p: (control(p, "Name of a new position set").send_keys("wide"),
+                control(p, "Positions of the new set").send_keys("250,5"), p.find_element(By.ID, "add-set").click()),
+     "wide,                  250,   5, 128"),
+    ("nxt-hubs", ["--platform", "nxt", "--external-controllers"], "Controllers/Hubs",
+     lambda p: choose(p, "Controller 1 on S4", "HTServo"), "Hubs,  S4, HTServo"),
+    ("vex-pic", ["--platform", "vexpic"], "Program and memory",
+     lambda p: choose(p, "Program type", "StandaloneWithUSBCable"), "StandaloneWithUSBCable"),
     ("vex-i2c", ["--platform", "vexi2c"], "Motors",
      lambda p: choose(p, "Type of motor port3", "tmotorVex393HighSpeed_MC29"), "tmotorVex393HighSpeed_MC29"),
     ("vex-i2c", ["--platform", "vexi2c"], "Sensors",
@@ -130,7 +139,7 @@ def run_flow(page, served, tab, change, expected, out):
     change(page)
     wait.until(lambda p: expected in p.find_element(By.ID, "block").text)
     focused, visible = page.execute_script(FOCUS)
-    if not focused.startswith("c-") or not visible:
+    if not (focused.startswith("c-") or focused == "add-set") or not visible:
         problems.append(f"after the change the focus is on '{focused}' (visible: {visible}), not on the control")
     shot = out / ("serve-" + served.file.stem + "-" + tab.lower().replace(" ", "-").replace("/", "-") + ".png")
     page.save_screenshot(str(shot))
