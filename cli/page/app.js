@@ -96,7 +96,7 @@ function checkbox(label, path, checked, opts) {
 
 function nameInput(label, path, value, disabled, kind) {
   return el('input', { type: 'text', id: idOf(path), 'aria-label': label, 'data-path': path, 'data-kind': 'name',
-    'data-value': value || '', size: 14, maxlength: 99, spellcheck: 'false', autocomplete: 'off',
+    'data-value': value || '', size: 11, maxlength: 99, spellcheck: 'false', autocomplete: 'off',
     'aria-describedby': 'help-' + kind + '-name', disabled });
 }
 

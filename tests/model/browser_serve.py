@@ -153,12 +153,18 @@ def run_flow(page, served, tab, change, expected, out):
     return problems
 
 
-def check_layout(page, served):
+def check_layout(page, served, out):
     """A fresh page: Save writes nothing, the picture leads to a device, narrow windows stack the panels."""
     problems = []
     page.get(served.url)
     wait = WebDriverWait(page, 30)
     wait.until(lambda p: p.find_elements(By.CSS_SELECTOR, "#panels table"))
+    page.save_screenshot(str(out / "serve-loaded.png"))
+    # On load the block is the file's, each line as it stands.
+    shown = page.execute_script("return [...document.querySelectorAll('#block span')].map((s) => s.textContent.slice(2))")
+    file_lines = [line for line in served.before.decode().splitlines() if line.startswith("#pragma config")]
+    if [line.rstrip("\n") for line in shown] != file_lines:
+        problems.append("on load the block panel does not show the file's lines")
     page.find_element(By.ID, "save").click()
     stamp = served.file.stat().st_mtime_ns
     time.sleep(0.5)
@@ -199,7 +205,7 @@ def main():
     try:
         served = Served(robotcfg, source, work, "nxt-hubs", ["--platform", "nxt", "--external-controllers"])
         try:
-            for problem in check_layout(page, served):
+            for problem in check_layout(page, served, out):
                 print("page: " + problem)
                 failures += 1
         finally:
