@@ -226,7 +226,7 @@ def main():
     finally:
         page.quit()
         shutil.rmtree(work, ignore_errors=True)
-    print(f"{len(FLOWS) + 1 - min(failures, len(FLOWS) + 1)} passed, {failures} failed")
+    print(f"{failures} problem(s) in {len(FLOWS)} flows and the page checks")
     return 1 if failures else 0
 
 
