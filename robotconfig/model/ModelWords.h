@@ -79,8 +79,4 @@ struct TWordGroup {
 std::vector<TWordGroup> motorTypeGroups();
 std::vector<TWordGroup> sensorTypeGroups();
 
-/// Sensor types the Sensor line cannot set: pins that motors, serial ports and
-/// boards claim, and the second halves of two-port sensors.
-bool bIsSensorTypeSetElsewhere(TSensorTypes nType);
-
 }  // namespace robotconfig::model
