@@ -278,10 +278,12 @@ bool CEditor::editBoard(const std::string &sValue) {
   if (choices.empty()) return fail("this platform has no board selection");
   const int nBoard = menuValue(getArduinoCircuitBoardTypeMenuDefn(), sValue);
   if (nBoard < 0) return fail("'" + sValue + "' is not a board of this platform; choose one of: " + joinWords(choices));
-  if (nBoard != m_config.getCircuitBoardType()) {
-    m_config.setCircuitBoardType(nBoard);
-    m_config.updateCircuitBoardAndPlugInBoardTypes();
-  }
+  if (nBoard == m_config.getCircuitBoardType()) return true;
+  m_config.setCircuitBoardType(nBoard);
+  m_config.updateCircuitBoardAndPlugInBoardTypes();
+  // Port words follow the IDE's board; it follows the program's, as when a CircuitBoardType line is read,
+  // so that the read-back check sees the ports the new board names.
+  m_config.modifyBoardTypeIfDifferentFromIDESetting();
   return true;
 }
 
@@ -330,6 +332,8 @@ bool CEditor::editSlots(const std::string &sGroup, const std::string &sField, co
   if (!bIsNone(sValue)) {
     nMotor = findMotorPort(m_config, sValue);
     if (nMotor < 0) return fail("no motor port '" + sValue + "' on this platform and board");
+    // A slot names a motor: a port without one would be written as a Motor line with no type.
+    if (m_config.getMotorTypeInConfig(nMotor) <= 0) return fail("port " + sValue + " has no motor; set its type first");
   }
   if (bDrive) m_config.setDriveTrainMotorIndex(nSlot, nMotor);
   else m_config.setGripperArmMotorIndex(nSlot, nMotor);
