@@ -107,6 +107,12 @@ function numbersInput(label, path, numbers, empty) {
     inputmode: 'numeric' });
 }
 
+// A text field for a comma list of words; an empty field sends none.
+function textList(label, path, words) {
+  return el('input', { type: 'text', id: idOf(path), 'aria-label': label, 'data-path': path, 'data-kind': 'numbers',
+    'data-empty': 'none', 'data-value': words.join(', '), size: 36, spellcheck: 'false', autocomplete: 'off' });
+}
+
 // A control with the place for its message right after it.
 function cell(control) {
   if (messages[control.id]) control.setAttribute('aria-invalid', 'true');
@@ -275,8 +281,11 @@ function programPanel(d) {
     : infoRow('Program type', 'not written in this platform\u2019s block')];
   for (const f of d.choices.firmware) rows.push(settingRow('Firmware feature ' + f, checkbox('Firmware feature ' + f, 'firmware.' + f, d.firmware.includes(f))));
   rows.push(infoRow('Memory sizes', d.memory.sizes.join(', ')));
-  if (d.datalogSeries.length) rows.push(infoRow('Data log', d.datalogSeries.map((s) => s.join(' ')).join('; ')));
-  return table('Program and memory', [heading('Setting'), heading('Value')], rows);
+  // Each series is the list of its line's values; the empty field after the last adds one, emptying one removes it.
+  d.datalogSeries.forEach((series, i) => rows.push(settingRow('Data log series ' + (i + 1),
+    textList('Data log series ' + (i + 1), 'datalog.' + (i + 1), series))));
+  rows.push(settingRow('New data log series', textList('New data log series', 'datalog.' + (d.datalogSeries.length + 1), [])));
+  return table('Program and memory (a data-log series: number, label, value, interval in ms)', [heading('Setting'), heading('Value')], rows);
 }
 
 const panels = {
@@ -486,7 +495,7 @@ $('panels').addEventListener('change', async (e) => {
   if (control.dataset.local === 'hubs') return changeHubs(control);
   if (control.id === 'new-set-name' || control.id === 'new-set-values') return;
   if (control.dataset.kind === 'numbers') {
-    const text = control.value.replace(/\s+/g, '');
+    const text = control.value.split(',').map((w) => w.trim()).join(',');
     return send([{ op: 'set', path: control.dataset.path, value: text === '' ? control.dataset.empty : text }], control);
   }
   const path = control.dataset.path;

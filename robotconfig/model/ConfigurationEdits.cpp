@@ -111,6 +111,7 @@ class CEditor {
   bool editWheels(const std::string &sValue);
   bool editServoPosition(const std::string &sName, const std::string &sValue);
   bool editHubs(const std::string &sPort, const std::string &sValue);
+  bool editDatalog(const std::string &sNumber, const std::string &sValue);
   /// Refuses a name a program could not use or that another device already has.
   bool checkName(const std::string &sName, const std::string &sOwnPort);
   /// The port word of the device that already uses a name; "" when none.
@@ -529,6 +530,44 @@ bool CEditor::editHubs(const std::string &sPort, const std::string &sValue) {
   return true;
 }
 
+bool CEditor::editDatalog(const std::string &sNumber, const std::string &sValue) {
+  std::vector<std::vector<CString>> series = m_config.getDatalogSeries();
+  const bool bNumber = !sNumber.empty() && sNumber.size() < 4 && std::all_of(sNumber.begin(), sNumber.end(), ::isdigit);
+  const size_t nSeries = bNumber ? size_t(std::stoi(sNumber)) : 0;
+  if (nSeries < 1 || nSeries > series.size() + 1)
+    return fail("no data-log series '" + sNumber + "'; series 1 to " + std::to_string(series.size() + 1) + " (the last adds one)");
+  if (bIsNone(sValue)) {
+    if (nSeries > series.size()) return fail("no data-log series " + sNumber + " to remove");
+    series.erase(series.begin() + long(nSeries - 1));
+  } else {
+    std::vector<CString> words;
+    size_t nStart = 0;
+    while (nStart <= sValue.size()) {
+      size_t nEnd = sValue.find(',', nStart);
+      if (nEnd == std::string::npos) nEnd = sValue.size();
+      std::string sWord = sValue.substr(nStart, nEnd - nStart);
+      sWord.erase(0, sWord.find_first_not_of(' '));
+      sWord.erase(sWord.find_last_not_of(' ') + 1);
+      words.push_back(CString::fromUtf8(sWord));
+      nStart = nEnd + 1;
+    }
+    if (words.size() + 1 > size_t(kMaxConfigTokens)) return fail("a data-log series has at most " + std::to_string(kMaxConfigTokens - 1) + " values");
+    if (nSeries > series.size()) series.push_back(words);
+    else series[nSeries - 1] = words;
+  }
+  // The host keeps the series without setters: they are read again as DatalogSeries lines.
+  m_config.clearDatalogSeries();
+  CString sError;
+  for (const std::vector<CString> &words : series) {
+    TTokenizedConfigParms parms;
+    parms.sParms[0] = L"DatalogSeries";
+    for (const CString &sWord : words) parms.sParms[size_t(++parms.nNumbOfParms)] = sWord;
+    ++parms.nNumbOfParms;
+    m_config.bParseConfigDefinitionLine(parms, false, emptyLineNumber, CString(), sError);
+  }
+  return true;
+}
+
 bool CEditor::apply(const TEdit &edit) {
   std::vector<std::string> parts;
   size_t nStart = 0;
@@ -554,6 +593,7 @@ bool CEditor::apply(const TEdit &edit) {
   if (sSection == "drive" && nParts == 2 && parts[1] == "wheels") return editWheels(sValue);
   if (sSection == "servoPosition" && nParts == 2) return editServoPosition(parts[1], sValue);
   if (sSection == "hubs" && nParts == 2) return editHubs(parts[1], sValue);
+  if (sSection == "datalog" && nParts == 2) return editDatalog(parts[1], sValue);
   if ((sSection == "drive" || sSection == "gripper") && nParts == 2) return editSlots(sSection, parts[1], sValue);
   if (sSection == "board" && nParts == 1) return editBoard(sValue);
   if (sSection == "plugins" && nParts == 1) return editPlugins(sValue);
@@ -617,6 +657,7 @@ const char *editPathHelp() {
          "  board=WORD   plugins=WORD[,WORD...]   programType=WORD   firmware.FEATURE=true|false\n"
          "  drive.type=WORD   drive.motorN=PORT   drive.wheels=N[,N...]   gripper.type=WORD   gripper.motorN=PORT\n"
          "  servoPosition.NAME=N[,N...]|none   hubs.S1..S4=CONTROLLER[,CONTROLLER...]|none\n"
+         "  datalog.N=VALUE[,VALUE...]|none   (the parameters of the Nth DatalogSeries line; one past the last adds one)\n"
          "  joystick.type=WORD   joystick.scaling=WORD\n"
          "  uart.PORT[.use|.baud]=WORD   i2c.PORT[.use]=WORD\n";
 }

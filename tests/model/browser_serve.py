@@ -108,6 +108,8 @@ FLOWS = [
      lambda p: choose(p, "Controller 1 on S4", "HTServo"), "Hubs,  S4, HTServo"),
     ("vex-pic", ["--platform", "vexpic"], "Program and memory",
      lambda p: choose(p, "Program type", "StandaloneWithUSBCable"), "StandaloneWithUSBCable"),
+    ("arduino-datalog", ["--platform", "arduino", "--board", "typeCktBoardProMini5V"], "Program and memory",
+     lambda p: name(p, "New data log series", "2, Speed, speed, 10"), "DatalogSeries, 2, Speed, speed, 10"),
     ("vex-i2c", ["--platform", "vexi2c"], "Motors",
      lambda p: choose(p, "Type of motor port3", "tmotorVex393HighSpeed_MC29"), "tmotorVex393HighSpeed_MC29"),
     ("vex-i2c", ["--platform", "vexi2c"], "Sensors",
