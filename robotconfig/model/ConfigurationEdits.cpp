@@ -46,18 +46,32 @@ std::string joinWords(const std::vector<std::string> &words) {
   return sText;
 }
 
-/// Reads a comma list of 1..nMost whole numbers in 0..nMax; false with a message in sError.
-bool parseNumbers(const std::string &sValue, size_t nMost, long nMax, std::vector<long> &numbers, std::string &sError) {
-  numbers.clear();
+/// The items of a comma list, each without the spaces around it ("" gives one empty item).
+std::vector<std::string> splitList(const std::string &sValue) {
+  std::vector<std::string> items;
   size_t nStart = 0;
   while (nStart <= sValue.size()) {
     size_t nEnd = sValue.find(',', nStart);
     if (nEnd == std::string::npos) nEnd = sValue.size();
-    std::string sWord = sValue.substr(nStart, nEnd - nStart);
-    sWord.erase(0, sWord.find_first_not_of(' '));
-    sWord.erase(sWord.find_last_not_of(' ') + 1);
-    if (sWord.empty() || sWord.size() > 6 || !std::all_of(sWord.begin(), sWord.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
-        std::stol(sWord) > nMax) {
+    std::string sItem = sValue.substr(nStart, nEnd - nStart);
+    sItem.erase(0, sItem.find_first_not_of(' '));
+    sItem.erase(sItem.find_last_not_of(' ') + 1);
+    items.push_back(std::move(sItem));
+    nStart = nEnd + 1;
+  }
+  return items;
+}
+
+/// True for a non-empty run of decimal digits.
+bool bIsDigits(const std::string &sText) {
+  return !sText.empty() && std::all_of(sText.begin(), sText.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Reads a comma list of 1..nMost whole numbers in 0..nMax; false with a message in sError.
+bool parseNumbers(const std::string &sValue, size_t nMost, long nMax, std::vector<long> &numbers, std::string &sError) {
+  numbers.clear();
+  for (const std::string &sWord : splitList(sValue)) {
+    if (!bIsDigits(sWord) || sWord.size() > 6 || std::stol(sWord) > nMax) {
       sError = "'" + sWord + "' is not a whole number from 0 to " + std::to_string(nMax);
       return false;
     }
@@ -66,7 +80,6 @@ bool parseNumbers(const std::string &sValue, size_t nMost, long nMax, std::vecto
       sError = "at most " + std::to_string(nMost) + " numbers";
       return false;
     }
-    nStart = nEnd + 1;
   }
   return true;
 }
@@ -487,12 +500,8 @@ bool CEditor::editHubs(const std::string &sPort, const std::string &sValue) {
   if (!pToggles->bIsToggleEnabled(kToggleExternalControllers, kToggleQueryLevel))
     return fail("controller chains need \"External Motor/Servo Controllers\" turned on");
   std::array<TSensorPortHub, kNumbOfHubChainPositions> chain{};
-  size_t nPosition = 0, nStart = 0;
-  while (!bIsNone(sValue) && nStart <= sValue.size()) {
-    size_t nEnd = sValue.find(',', nStart);
-    if (nEnd == std::string::npos) nEnd = sValue.size();
-    const std::string sWord = sValue.substr(nStart, nEnd - nStart);
-    nStart = nEnd + 1;
+  size_t nPosition = 0;
+  for (const std::string &sWord : bIsNone(sValue) ? std::vector<std::string>() : splitList(sValue)) {
     int nHub = -1;
     for (int n = 0; pzMuxTypes[n] != nullptr; ++n)
       if (sWord == utf8(pzMuxTypes[n])) nHub = n;
@@ -532,8 +541,7 @@ bool CEditor::editHubs(const std::string &sPort, const std::string &sValue) {
 
 bool CEditor::editDatalog(const std::string &sNumber, const std::string &sValue) {
   std::vector<std::vector<CString>> series = m_config.getDatalogSeries();
-  const bool bNumber = !sNumber.empty() && sNumber.size() < 4 && std::all_of(sNumber.begin(), sNumber.end(), ::isdigit);
-  const size_t nSeries = bNumber ? size_t(std::stoi(sNumber)) : 0;
+  const size_t nSeries = bIsDigits(sNumber) && sNumber.size() < 4 ? size_t(std::stoi(sNumber)) : 0;
   if (nSeries < 1 || nSeries > series.size() + 1)
     return fail("no data-log series '" + sNumber + "'; series 1 to " + std::to_string(series.size() + 1) + " (the last adds one)");
   if (bIsNone(sValue)) {
@@ -541,17 +549,9 @@ bool CEditor::editDatalog(const std::string &sNumber, const std::string &sValue)
     series.erase(series.begin() + long(nSeries - 1));
   } else {
     std::vector<CString> words;
-    size_t nStart = 0;
-    while (nStart <= sValue.size()) {
-      size_t nEnd = sValue.find(',', nStart);
-      if (nEnd == std::string::npos) nEnd = sValue.size();
-      std::string sWord = sValue.substr(nStart, nEnd - nStart);
-      sWord.erase(0, sWord.find_first_not_of(' '));
-      sWord.erase(sWord.find_last_not_of(' ') + 1);
-      words.push_back(CString::fromUtf8(sWord));
-      nStart = nEnd + 1;
-    }
-    if (words.size() + 1 > size_t(kMaxConfigTokens)) return fail("a data-log series has at most " + std::to_string(kMaxConfigTokens - 1) + " values");
+    for (const std::string &sWord : splitList(sValue)) words.push_back(CString::fromUtf8(sWord));
+    if (words.size() + 1 > size_t(kMaxConfigTokens))
+      return fail("a data-log series has at most " + std::to_string(kMaxConfigTokens - 1) + " values");
     if (nSeries > series.size()) series.push_back(words);
     else series[nSeries - 1] = words;
   }
