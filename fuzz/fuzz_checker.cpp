@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const TCheckResult result = checkProgramText(program);
     for (const TFinding &finding : result.findings) {
       fuzzCheck(finding.nLine >= 0 && size_t(finding.nLine) <= program.lines().size(), "findings point into the program");
-      fuzzCheck(finding.nColumn >= 0 && !finding.sCode.empty() && !finding.sMessage.empty(), "findings are complete");
+      fuzzCheck(finding.nColumn >= 0 && !finding.sMessage.empty(), "findings are complete");
     }
   }
   const std::string sBroken = checker_property::promiseBroken(sBytes);

@@ -161,7 +161,7 @@ TEST(Checker, UnwritableRecordIsAnError) {
   context.lines.push_back(line);
   checkRegeneratedBlock(context);
   ASSERT_EQ(context.findings.size(), 1u);
-  EXPECT_EQ(context.findings[0].sCode, "RC902");
+  EXPECT_EQ(context.findings[0].nRule, TRuleId::kBlockNotWritable);
   EXPECT_EQ(context.findings[0].nLine, 1);
   EXPECT_EQ(context.findings[0].sMessage,
             "the configuration cannot be written back: the regenerated line '#pragma config(Sensor, ,       startButton,    "

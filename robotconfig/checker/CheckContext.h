@@ -2,6 +2,7 @@
 // the rule families that use it.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -45,9 +46,9 @@ class CCheckContext {
   CCheckContext(CHostRobotConfiguration &configToRead, const CProgramText &programToRead)
       : config(configToRead), program(programToRead) {}
 
-  /// Adds a finding of rule `pzCode` (its severity is the rule's unless given)
-  /// at parameter `nParm` of `line` (-1: the line's start).
-  TFinding &report(TCheckedLine &line, const char *pzCode, int nParm, const std::string &sMessage);
+  /// Adds a finding of rule `nRule`, worded by its template from `args`, at
+  /// parameter `nParm` of `line` (-1: the line's start).
+  TFinding &report(TCheckedLine &line, TRuleId nRule, int nParm, std::initializer_list<std::string> args);
   /// Column of parameter `nParm` of a line; 1 when the line has no such token.
   static int columnOf(const TCheckedLine &line, int nParm);
 

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "robotconfig/checker/CheckContext.h"
+#include "robotconfig/checker/RuleTable.h"
 #include "robotconfig/host/DeviceCatalog.h"
 #include "robotconfig/host/HostMessages.h"
 
@@ -56,8 +57,7 @@ struct TGeneratedLine {
 std::string userWorded(const CString &sBlockLine, const CString &sMessage) {
   CString sLine(sBlockLine);
   sLine.Trim();
-  return "the configuration cannot be written back: the regenerated line '" + utf8(sLine) +
-         "' would be refused (" + utf8(sMessage) + ")";
+  return "the regenerated line '" + utf8(sLine) + "' would be refused (" + utf8(sMessage) + ")";
 }
 
 }  // namespace
@@ -74,12 +74,10 @@ void checkRegeneratedBlock(CCheckContext &context) {
     const CProgramText block(sBlock.toUtf8());
     TTokenizedConfigParms parms;
     for (const TConfigurationDiagnostic &refusal : refused) {
-      TFinding finding;
-      finding.sCode = "RC902";
       const CString sBlockLine = refusal.nLine >= 1 && size_t(refusal.nLine) <= block.lines().size()
                                      ? block.lineString(size_t(refusal.nLine - 1))
                                      : CString();
-      finding.sMessage = userWorded(sBlockLine, refusal.sMessage);
+      TFinding finding = ruleFinding(TRuleId::kBlockNotWritable, 0, 0, {userWorded(sBlockLine, refusal.sMessage)});
       if (CRobotConfigurationBasic::nTokenizeLine(sBlockLine, parms) == lineTypeConfigPragma) {
         const TConfigTypes nType = TConfigTypeDefns::lookupConfigType(parms.sParms[0]);
         for (TCheckedLine &line : context.lines)
@@ -92,11 +90,9 @@ void checkRegeneratedBlock(CCheckContext &context) {
       context.findings.push_back(std::move(finding));
     }
     if (refused.empty()) {
-      TFinding finding;
-      finding.sCode = "RC902";
-      finding.sMessage = "the configuration cannot be written: the block changes each time it is regenerated; check the "
-                         "board, controller and I2C lines, which the other lines depend on";
-      context.findings.push_back(std::move(finding));
+      context.findings.push_back(ruleFinding(TRuleId::kBlockNotWritable, 0, 0,
+                                             {"the block changes each time it is regenerated; check the board, "
+                                              "controller and I2C lines, which the other lines depend on"}));
     }
     return;
   }
@@ -142,15 +138,14 @@ void checkRegeneratedBlock(CCheckContext &context) {
       if (line.nType == configTypeSensor && getSensorTypeIndex(line.parms.sParms[3], true) <= 0 &&
           line.parms.sParms[2].IsEmpty())
         continue;
-      context.report(line, "RC901", 0, "this definition is lost when the block is regenerated");
+      context.report(line, TRuleId::kLostOnRegeneration, 0, {"this definition", "the block writes no line for it"});
       continue;
     }
     for (int n = nFirstWord; n < line.parms.nNumbOfParms && n < kMaxConfigTokens; ++n) {
       const CString &sWord = line.parms.sParms[size_t(n)];
       if (bIsFreeWord(sWord) || carried.count(sWord.str()) || line.reportedParms.count(n)) continue;
-      context.report(line, "RC901", n,
-                     quoted(sWord) + " is lost when the block is regenerated; the line becomes '" +
-                         utf8(range.first->second.sText) + "'");
+      context.report(line, TRuleId::kLostOnRegeneration, n,
+                     {quoted(sWord), "the line becomes '" + utf8(range.first->second.sText) + "'"});
       break;
     }
   }
