@@ -66,6 +66,7 @@ class CLineChecker : public CReadingObserver {
     line.scanned = scanConfigLine(line.sLineText);
     line.nType = TConfigTypeDefns::lookupConfigType(parms.sParms[0]);
     m_context.lines.push_back(std::move(line));
+    if (!m_context.bFactsTaken) takeFirstFacts(m_context);
     const TConfigurationSettings &settings = m_context.config.getSettings();
     m_context.sensorTypesBefore.assign(settings.nSensorTypes.begin(), settings.nSensorTypes.end());
     m_context.motorPinsBefore.clear();
@@ -76,6 +77,7 @@ class CLineChecker : public CReadingObserver {
   void afterLine(int, const TTokenizedConfigParms &, bool bAccepted) override {
     TCheckedLine &line = m_context.lines.back();
     line.bAccepted = bAccepted;
+    noteLineFacts(m_context);
     // A refused line has its reader's message; only a misspelt keyword gets a hint.
     if (!bAccepted) {
       if (line.nType == configTypeNotFound) line.keywordSuggestions = closestKeywords(line.parms.sParms[0]);

@@ -14,10 +14,6 @@
 
 namespace {
 
-// Motor types that older programs name and the record turns into current ones.
-constexpr TMotorTypes kFirstLegacyMotorType = 26;
-constexpr TMotorTypes kLastLegacyMotorType = 31;
-
 // Sensor types that stand for pins other devices claim; the record ignores them
 // on Sensor lines, and users never need to write them.
 constexpr TSensorTypes kClaimedTypes[] = {56, 57, 58, 59, 60, 61, 62, 64, 65, 66, 81, 91};
