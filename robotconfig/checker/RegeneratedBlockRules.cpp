@@ -287,6 +287,31 @@ void checkLineWords(CCheckContext &context, TCheckedLine &line,
   }
 }
 
+// A name a line gave that the settled block also gives another device by
+// default (RC401): the written program would not compile.
+void checkNamesGivenTwice(CCheckContext &context, const TRecordFacts &settled) {
+  std::map<std::wstring, std::vector<size_t>> holders;
+  for (size_t i = settled.numbers.size(); i < factCount(); ++i) {
+    const CString &sName = settled.texts[i - settled.numbers.size()];
+    if (!sName.IsEmpty() && factName(i).sField == "name" && factName(i).nOwner != TFactOwner::kGlobal)
+      holders[sName.str()].push_back(i);
+  }
+  static const char *const kKinds[] = {"", "motor", "sensor", "servo", ""};
+  for (const auto &entry : holders) {
+    if (entry.second.size() < 2) continue;
+    auto given = context.names.find(entry.first);
+    if (given == context.names.end()) continue;
+    for (TCheckedLine &line : context.lines) {
+      if (line.nLine != given->second.nLine || !line.bAccepted) continue;
+      context.report(line, TRuleId::kDuplicateName, 2,
+                     {quoted(CString(entry.first)),
+                      std::string("another ") + kKinds[size_t(factName(entry.second[1]).nOwner)] +
+                          " as its default name when the block is regenerated"});
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 void takeFirstFacts(CCheckContext &context) {
@@ -309,8 +334,11 @@ void noteLineFacts(CCheckContext &context) {
       !(line.nType == configTypeStandardModel || line.nType == configTypeUserModel || line.nType == configTypeServoPosition))
     return;
   TRecordFacts now = recordFacts(context.config);
+  // PID settings are stated only by PID lines; a motor type brings its own, which no line writes.
   for (size_t i = 0; i < factCount(); ++i)
-    if (!bSameFact(now, context.factsSoFar, i)) context.factSetter[i] = nLine;
+    if (!bSameFact(now, context.factsSoFar, i) &&
+        (line.nType == configTypeMotorPidSetting || factName(i).sField != "PID setting"))
+      context.factSetter[i] = nLine;
   auto facts = deviceFacts().find(device);
   if (device.first != TFactOwner::kGlobal && facts != deviceFacts().end())
     for (size_t i : facts->second)
@@ -381,6 +409,7 @@ void checkRegeneratedBlock(CCheckContext &context) {
   if (!context.bFactsTaken) return;
   const TRecordFacts read = recordFacts(context.config);
   const TRecordFacts settled = recordFacts(readBack);
+  checkNamesGivenTwice(context, settled);
   for (size_t nIndex = 0; nIndex < context.lines.size(); ++nIndex) {
     TCheckedLine &line = context.lines[nIndex];
     if (!line.bAccepted) continue;
