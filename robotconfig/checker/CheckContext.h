@@ -84,6 +84,8 @@ class CCheckContext {
   TRecordFacts factsSoFar;
   std::vector<int> factSetter;
   TRecordFacts factsAsked;
+  /// Line index -> the model line (index) that replaced what it set.
+  std::map<int, int> replacedByModel;
 };
 
 /// Motor types that older programs name and the record turns into current ones.

@@ -335,6 +335,10 @@ void noteLineFacts(CCheckContext &context) {
     return;
   TRecordFacts now = recordFacts(context.config);
   // PID settings are stated only by PID lines; a motor type brings its own, which no line writes.
+  const bool bModel = line.nType == configTypeStandardModel || line.nType == configTypeUserModel;
+  for (size_t i = 0; i < factCount(); ++i)
+    if (bModel && context.factSetter[i] >= 0 && context.factSetter[i] != nLine && !bSameFact(now, context.factsSoFar, i))
+      context.replacedByModel.emplace(context.factSetter[i], nLine);
   for (size_t i = 0; i < factCount(); ++i)
     if (!bSameFact(now, context.factsSoFar, i) &&
         (line.nType == configTypeMotorPidSetting || factName(i).sField != "PID setting"))
@@ -417,6 +421,14 @@ void checkRegeneratedBlock(CCheckContext &context) {
     const std::string sBecomes = range.first == range.second
                                      ? "the block writes no line for it"
                                      : "the line becomes '" + utf8(range.first->second.sText) + "'";
+    // A model line replaces the lines before it.
+    auto replaced = context.replacedByModel.find(int(nIndex));
+    if (replaced != context.replacedByModel.end()) {
+      context.report(line, TRuleId::kLostOnRegeneration, 1,
+                     {"this definition", "the model of line " + std::to_string(context.lines[size_t(replaced->second)].nLine) +
+                                             " replaces the lines before it; " + sBecomes});
+      continue;
+    }
     if (checkDirection(context, line, readBack, sBecomes)) continue;
     bool bSetter = false;
     bool bLost = false;
