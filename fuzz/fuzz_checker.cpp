@@ -1,6 +1,6 @@
 // Checks arbitrary program text (the example programs, mutated): the checker
 // never fails, its findings point into the program, and a program it passes
-// keeps every device through format.
+// keeps its whole configuration through format.
 #include "fuzz/CheckerProperty.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -20,6 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   }
   const std::string sBroken = checker_property::promiseBroken(sBytes);
   if (!sBroken.empty()) std::fprintf(stderr, "%s\n", sBroken.c_str());
-  fuzzCheck(sBroken.empty(), "a program the checker passes keeps its devices through format");
+  fuzzCheck(sBroken.empty(), "a program the checker passes keeps its configuration through format");
   return 0;
 }

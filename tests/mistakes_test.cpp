@@ -15,6 +15,8 @@
 
 #include "robotconfig/checker/CheckContext.h"
 #include "robotconfig/checker/RuleTable.h"
+#include "fuzz/CheckerProperty.h"
+#include "robotconfig/host/DeviceCatalog.h"
 #include "robotconfig/host/HostMessages.h"
 #include "robotconfig/host/Platform.h"
 #include "tests/subprocess.h"
@@ -139,6 +141,41 @@ TEST(Mistakes, CheckCleanMeansFormatSettles) {
           << sLine;
     EXPECT_EQ(run("format", again, "--check").nExit, 0) << "formatting the formatted program changes it";
     fs::remove(formatted);
+  }
+}
+
+// Selects the host as a case's options say (--platform, --board, --external-controllers).
+void selectHostOf(const TCase &c) {
+  int nKind = platformNxt;
+  TControllerBoardType nBoard = -1;
+  bool bExternal = false;
+  for (size_t i = 0; i < c.options.size(); ++i) {
+    const std::string &sOption = c.options[i];
+    const std::string sValue = i + 1 < c.options.size() ? c.options[i + 1] : "";
+    if (sOption == "--external-controllers") bExternal = true;
+    for (int k = 1; sOption == "--platform" && k < kNumbOfPlatformKinds; ++k)
+      if (const CPlatformType *pPlatform = getPlatformTypeForKind(k))
+        if (CString(pPlatform->pKeyword).toUtf8() == sValue) nKind = k;
+    if (sOption == "--board") nBoard = -2;
+  }
+  selectHostPlatform(nKind, -1, bExternal);
+  for (size_t i = 0; nBoard == -2 && i + 1 < c.options.size(); ++i)
+    if (c.options[i] == "--board")
+      selectHostPlatform(nKind, getTypedefIndex(getArduinoCircuitBoardTypeMenuDefn(), CString::fromUtf8(c.options[i + 1]), true),
+                         bExternal);
+}
+
+// What check passes keeps its whole configuration document through format,
+// for every recorded mistake and example (the fuzz corpus replays check the same).
+TEST(Mistakes, CheckCleanKeepsTheConfiguration) {
+  std::vector<TCase> cases = mistakes();
+  const std::vector<TCase> more = examples();
+  cases.insert(cases.end(), more.begin(), more.end());
+  for (const TCase &c : cases) {
+    SCOPED_TRACE(c.sFile);
+    CHostSelectionScope scope;
+    selectHostOf(c);
+    EXPECT_EQ(checker_property::promiseBroken(readFile(kRoot / c.sFile)), "");
   }
 }
 

@@ -138,9 +138,14 @@ bool bIsAddressParm(const TCheckedLine &line, int nParm) {
 }
 
 // Parameters the net does not compare word by word: names (compared as facts),
-// the I2C column's automatic word, the closing parenthesis.
+// the I2C column's automatic word, the closing parenthesis, and the digits-only
+// options of a Motor line, which mean nothing (older programs wrote them).
 bool bIsFreeWord(const TCheckedLine &line, int nParm) {
   const CString &sWord = line.parms.sParms[size_t(nParm)];
+  bool bNumber = false;
+  getInteger(sWord, bNumber);
+  if (line.nType == configTypeMotor && nParm >= 4 && bNumber && sWord.str().find_first_not_of(L"0123456789") == std::wstring::npos)
+    return true;
   const bool bNameParm = nParm == 2 && (line.nType == configTypeMotor || line.nType == configTypeSensor ||
                                         line.nType == configTypeServo || line.nType == configTypeRenameMotor ||
                                         line.nType == configTypeRenameSensor);
