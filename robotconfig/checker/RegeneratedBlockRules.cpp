@@ -82,29 +82,38 @@ bool bSameFact(const TRecordFacts &a, const TRecordFacts &b, size_t i) {
   return i < a.numbers.size() ? a.numbers[i] == b.numbers[i] : a.texts[i - a.numbers.size()] == b.texts[i - a.numbers.size()];
 }
 
-// A fact's value as a message shows it.
-std::string factValue(const TRecordFacts &facts, size_t i) {
+// A fact's value as a message shows it: the configuration language's word where it has one.
+std::string factValue(const CRobotConfigurationBasic &config, const TRecordFacts &facts, size_t i) {
   if (i >= facts.numbers.size()) {
     const CString &s = facts.texts[i - facts.numbers.size()];
     return s.IsEmpty() ? "none" : quoted(s);
   }
   const long long n = facts.numbers[i];
-  const std::string &sField = factName(i).sField;
+  const TFactName &fact = factName(i);
+  const std::string &sField = fact.sField;
   if (sField == "reversed" || sField == "encoder" || sField == "PID control" || sField == "definition")
     return n ? "yes" : "no";
-  return std::to_string(n);
+  const wchar_t *pzWord = nullptr;
+  if (sField == "first IO pin" || sField == "second IO pin" || sField == "encoder port" || sField == "second port")
+    pzWord = n < 0 ? L"none" : getSensorPortString(int(n), config.getCircuitBoardType());
+  else if (sField == "type" && fact.nOwner == TFactOwner::kMotor)
+    pzWord = getMotorTypedefString(TMotorTypes(n), config.getAorDMotorTypeMask(fact.nDevice));
+  else if (sField == "type" && fact.nOwner == TFactOwner::kSensor)
+    pzWord = getSensorTypeString(TSensorTypes(n));
+  return pzWord && *pzWord ? quoted(CString(pzWord)) : std::to_string(n);
 }
 
-// "motor 'port2' reversed" style words for a fact a line set.
-std::string factWords(const TCheckedLine &line, const TFactName &fact) {
+// "the reversed setting yes of motor 'port2'" style words for a fact a line set and its value.
+std::string factWords(const TCheckedLine &line, const TFactName &fact, const std::string &sValue) {
+  const std::string sFact = "the " + fact.sField + " " + sValue;
   switch (fact.nOwner) {
-    case TFactOwner::kMotor: return "the " + fact.sField + " of motor " + quoted(line.parms.sParms[1]);
-    case TFactOwner::kSensor: return "the " + fact.sField + " of sensor " + quoted(line.parms.sParms[1]);
-    case TFactOwner::kServo: return "the " + fact.sField + " of servo " + quoted(line.parms.sParms[1]);
-    case TFactOwner::kNetwork: return "the network's " + fact.sField;
+    case TFactOwner::kMotor: return sFact + " of motor " + quoted(line.parms.sParms[1]);
+    case TFactOwner::kSensor: return sFact + " of sensor " + quoted(line.parms.sParms[1]);
+    case TFactOwner::kServo: return sFact + " of servo " + quoted(line.parms.sParms[1]);
+    case TFactOwner::kNetwork: return "the network's " + fact.sField + " " + sValue;
     case TFactOwner::kGlobal: break;
   }
-  return "the " + fact.sField;
+  return sFact;
 }
 
 // The value of a number word as the readers take it (decimal, or 0x hexadecimal); false when it is none.
@@ -187,6 +196,13 @@ bool bAsksReversed(const TCheckedLine &line) {
   return pRow && pRow->bDefaultReversed;
 }
 
+// The parameter of a line that holds a value's word ("'dgtl1'" finds dgtl1); -1, the line, when none does.
+int parmOfValue(const TCheckedLine &line, const std::string &sValue) {
+  for (int n = 1; n < line.parms.nNumbOfParms && n < kMaxConfigTokens; ++n)
+    if (quoted(line.parms.sParms[size_t(n)]) == sValue || utf8(line.parms.sParms[size_t(n)]) == sValue) return n;
+  return -1;
+}
+
 // A generated line as the net looks it up.
 struct TGeneratedLine {
   TTokenizedConfigParms parms;
@@ -217,6 +233,46 @@ bool checkDirection(CCheckContext &context, TCheckedLine &line, const CRobotConf
   return true;
 }
 
+// A port word folded for likeness: without '_', in lower case.
+std::wstring foldedPortWord(const CString &sWord) {
+  std::wstring sFolded;
+  for (wchar_t c : sWord.str())
+    if (c != L'_') sFolded += wchar_t(std::towlower(wint_t(c)));
+  return sFolded;
+}
+
+// The board's own word for a motor or sensor index; "" when it has none.
+CString portWordOf(const CRobotConfigurationBasic &config, TConfigTypes nType, int nIndex) {
+  CString sWord;
+  if (nType == configTypeMotor) config.getDefaultMotorNameForPlatformOrControllerBoard(nIndex, sWord);
+  else if (const wchar_t *pz = getSensorPortString(nIndex, config.getCircuitBoardType())) sWord = pz;
+  return sWord;
+}
+
+// A generic port word that looks like the board's word of another port
+// ('motor5' on a board whose 'motor_5' is another port): the block writes the
+// port it really names. True when reported.
+bool checkPortWord(CCheckContext &context, TCheckedLine &line) {
+  if (line.nType != configTypeMotor && line.nType != configTypeSensor) return false;
+  const CString &sWord = line.parms.sParms[1];
+  const bool bMotor = line.nType == configTypeMotor;
+  const int nIndex = bMotor ? context.config.getIndexForDefaultMotorName(sWord) : context.config.getIndexForSensorName(sWord);
+  const CString sOwn = portWordOf(context.config, line.nType, nIndex);
+  if (sOwn.IsEmpty() || sOwn == sWord) return false;
+  const int nCount = bMotor ? kMaxNumbOfMotors : kMaxNumbOfSensorPorts;
+  for (int n = 0; n < nCount; ++n) {
+    const CString sOther = portWordOf(context.config, line.nType, n);
+    if (n == nIndex || sOther.IsEmpty() || foldedPortWord(sOther) != foldedPortWord(sWord)) continue;
+    TFinding &finding = context.report(
+        line, TRuleId::kLostOnRegeneration, 1,
+        {quoted(sWord), "on " + utf8(getCktBoardNameString(context.config.getCircuitBoardType())) + " it names port " +
+                            quoted(sOwn) + ", not " + quoted(sOther) + ", and the block writes " + quoted(sOwn)});
+    finding.suggestions.push_back(utf8(sOther));
+    return true;
+  }
+  return false;
+}
+
 // A line that set nothing while reading: the settled record must already hold
 // what it says, so reading it once more into that record changes nothing.
 void checkLineHeld(CCheckContext &context, TCheckedLine &line, const CHostRobotConfiguration &readBack,
@@ -244,8 +300,8 @@ void checkLineHeld(CCheckContext &context, TCheckedLine &line, const CHostRobotC
   for (size_t i = 0; i < factCount(); ++i) {
     if (bSameFact(before, after, i)) continue;
     context.report(line, TRuleId::kLostOnRegeneration, -1,
-                   {factWords(line, factName(i)) + " " + factValue(after, i),
-                    "the line sets nothing while reading, and the settled record holds " + factValue(before, i) + "; " +
+                   {factWords(line, factName(i), factValue(context.config, after, i)),
+                    "the line sets nothing while reading, and the settled record holds " + factValue(context.config, before, i) + "; " +
                         sBecomes});
     return;
   }
@@ -434,7 +490,17 @@ void checkRegeneratedBlock(CCheckContext &context) {
                                              " replaces the lines before it; " + sBecomes});
       continue;
     }
-    if (checkDirection(context, line, readBack, sBecomes)) continue;
+    if (checkPortWord(context, line) || checkDirection(context, line, readBack, sBecomes)) continue;
+    if (line.nType == configTypeServoPosition && line.parms.sParms[1].IsEmpty()) {
+      context.report(line, TRuleId::kLostOnRegeneration, 1,
+                     {"this servo position set", "it has no name, and the block writes only named sets"});
+      continue;
+    }
+    // Servo position sets are found again by name, not by their place: their words say it all.
+    if (line.nType == configTypeServoPosition) {
+      checkLineWords(context, line, range.first, range.second, sBecomes);
+      continue;
+    }
     bool bSetter = false;
     bool bLost = false;
     for (size_t i = 0; i < factCount() && !bLost; ++i) {
@@ -446,9 +512,10 @@ void checkRegeneratedBlock(CCheckContext &context) {
       if (factName(i).nOwner == TFactOwner::kMotor && factName(i).sField == "reversed") continue;
       const std::string sStage = bLostReading ? "the record's last pass after reading makes it "
                                               : "writing the block and reading it back makes it ";
-      context.report(line, TRuleId::kLostOnRegeneration, -1,
-                     {factWords(line, factName(i)) + " " + factValue(context.factsAsked, i),
-                      sStage + factValue(settled, i) + "; " + sBecomes});
+      const std::string sAsked = factValue(context.config, context.factsAsked, i);
+      context.report(line, TRuleId::kLostOnRegeneration, parmOfValue(line, sAsked),
+                     {factWords(line, factName(i), sAsked),
+                      sStage + factValue(readBack, settled, i) + "; " + sBecomes});
       bLost = true;
     }
     if (bLost || std::find(std::begin(kComparedTypes), std::end(kComparedTypes), line.nType) == std::end(kComparedTypes))
