@@ -59,6 +59,14 @@ std::vector<TCase> examples() {
   return cases;
 }
 
+// Every recorded mistake, then every example.
+std::vector<TCase> mistakesAndExamples() {
+  std::vector<TCase> cases = mistakes();
+  const std::vector<TCase> more = examples();
+  cases.insert(cases.end(), more.begin(), more.end());
+  return cases;
+}
+
 // Runs robotcfg in the project root, as the recorded outputs were made.
 TRunResult run(const std::string &sCommand, const TCase &c, const std::string &sExtra = {}) {
   std::vector<std::string> args{sCommand};
@@ -117,10 +125,7 @@ TEST(Examples, OutputsMatchTheRecordedOnes) {
 
 // What check passes, format writes; what format writes checks clean and formats to itself.
 TEST(Mistakes, CheckCleanMeansFormatSettles) {
-  std::vector<TCase> cases = mistakes();
-  const std::vector<TCase> more = examples();
-  cases.insert(cases.end(), more.begin(), more.end());
-  for (const TCase &c : cases) {
+  for (const TCase &c : mistakesAndExamples()) {
     SCOPED_TRACE(c.sFile);
     if (run("check", c).nExit != 0) continue;
     const TRunResult format = run("format", c);
@@ -168,10 +173,7 @@ void selectHostOf(const TCase &c) {
 // What check passes keeps its whole configuration document through format,
 // for every recorded mistake and example (the fuzz corpus replays check the same).
 TEST(Mistakes, CheckCleanKeepsTheConfiguration) {
-  std::vector<TCase> cases = mistakes();
-  const std::vector<TCase> more = examples();
-  cases.insert(cases.end(), more.begin(), more.end());
-  for (const TCase &c : cases) {
+  for (const TCase &c : mistakesAndExamples()) {
     SCOPED_TRACE(c.sFile);
     CHostSelectionScope scope;
     selectHostOf(c);
