@@ -1,6 +1,5 @@
 #include "robotconfig/checker/RuleTable.h"
 
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -34,13 +33,8 @@ const TCheckRule *checkRules(size_t &nCount) {
   return kRules;
 }
 
-const TCheckRule &checkRule(TRuleId nId) { return kRules[size_t(nId) < size_t(TRuleId::kCount) ? size_t(nId) : 0]; }
-
-const TCheckRule *findCheckRule(const char *pzCode) {
-  for (const TCheckRule &rule : kRules)
-    if (std::strcmp(rule.pzCode, pzCode) == 0) return &rule;
-  return nullptr;
-}
+// Every id but kCount has its row (see the static assertions above).
+const TCheckRule &checkRule(TRuleId nId) { return kRules[size_t(nId)]; }
 
 TFinding ruleFinding(TRuleId nId, int nLine, int nColumn, std::initializer_list<std::string> args) {
   TFinding finding;

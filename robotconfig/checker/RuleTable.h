@@ -23,8 +23,6 @@ struct TCheckRule {
 const TCheckRule *checkRules(size_t &nCount);
 /// The rule of an id.
 const TCheckRule &checkRule(TRuleId nId);
-/// The rule of a code ("RC101"); null when there is none.
-const TCheckRule *findCheckRule(const char *pzCode);
 /// A finding of a rule at a place, its severity the rule's, its message the rule's template filled.
 TFinding ruleFinding(TRuleId nId, int nLine, int nColumn, std::initializer_list<std::string> args);
 /// The rule's message with {n} replaced by the n-th argument (empty when missing).
