@@ -103,7 +103,7 @@ std::string factValue(const CRobotConfigurationBasic &config, const TRecordFacts
   return pzWord && *pzWord ? quoted(CString(pzWord)) : std::to_string(n);
 }
 
-// "the reversed setting yes of motor 'port2'" style words for a fact a line set and its value.
+// "the reversed yes of motor 'port2'" style words for a fact a line set and its value.
 std::string factWords(const TCheckedLine &line, const TFactName &fact, const std::string &sValue) {
   const std::string sFact = "the " + fact.sField + " " + sValue;
   switch (fact.nOwner) {
@@ -120,7 +120,8 @@ std::string factWords(const TCheckedLine &line, const TFactName &fact, const std
 bool bNumberValue(const CString &sWord, long long &nValue) {
   const std::wstring &s = sWord.str();
   if (s.size() > 2 && s[0] == L'0' && (s[1] == L'x' || s[1] == L'X')) {
-    if (s.size() > 18 || s.find_first_not_of(L"0123456789abcdefABCDEF", 2) != std::wstring::npos) return false;
+    // Fifteen digits at most, so that the value fits and the conversion never throws.
+    if (s.size() > 17 || s.find_first_not_of(L"0123456789abcdefABCDEF", 2) != std::wstring::npos) return false;
     nValue = std::stoll(s.substr(2), nullptr, 16);
     return true;
   }
@@ -209,6 +210,7 @@ struct TGeneratedLine {
   CString sText;
 };
 
+// The refusal of a regenerated line, worded for the user.
 std::string userWorded(const CString &sBlockLine, const CString &sMessage) {
   CString sLine(sBlockLine);
   sLine.Trim();
@@ -331,8 +333,8 @@ void checkLineWords(CCheckContext &context, TCheckedLine &line,
       if (bAddressValue(sWord, nValue)) addresses.insert(nValue);
       carried.insert(sWord.str());
     }
-  const bool bWholeLine = line.nType == configTypeFirmwareFeatures || line.nType == configTypeStandardModel ||
-                          line.nType == configTypeCpuParameters;
+  // The first parameter of a keyed line found its generated line; a line of a singleton keyword says all from the first.
+  const bool bWholeLine = lineKey(context.config, line.nType, line.parms).empty();
   for (int n = bWholeLine ? 1 : 2; n < line.parms.nNumbOfParms && n < kMaxConfigTokens; ++n) {
     const CString &sWord = line.parms.sParms[size_t(n)];
     if (bIsFreeWord(line, n) || line.reportedParms.count(n) || bIsNodeDate(line, n)) continue;
