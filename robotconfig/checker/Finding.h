@@ -12,6 +12,17 @@
 /// How bad a finding is; the order is that of increasing weight.
 enum class TSeverity { kNote, kWarning, kError };
 
+/// The checker's rules, one id per row of Rules.def.
+enum class TRuleId {
+#define CHECK_RULE(id, ...) id,
+#include "robotconfig/checker/Rules.def"
+#undef CHECK_RULE
+  kCount
+};
+
+/// The code of a rule as every output format shows it ("RC101").
+const char *ruleCode(TRuleId nId);
+
 /// A second place a finding refers to (the earlier definition, the other claimant).
 struct TRelatedLocation {
   int nLine = 0;    ///< 1-based
@@ -46,7 +57,7 @@ struct TFix {
 
 /// One finding. Columns count characters (Unicode code points) from 1; a tab is one.
 struct TFinding {
-  std::string sCode;  ///< "RC101"; see the rule table
+  TRuleId nRule = TRuleId::kLineRefused;
   TSeverity nSeverity = TSeverity::kError;
   int nLine = 0;
   int nColumn = 0;  ///< 0 for a finding about the whole file
@@ -58,6 +69,8 @@ struct TFinding {
   int nEndLine = 0;
   int nEndColumn = 0;
   std::optional<TFix> fix;  ///< how to remove it, when the checker knows
+  /// "RC101".
+  const char *code() const { return ruleCode(nRule); }
 };
 
 /// Lower-case word of a severity, as compilers print it.

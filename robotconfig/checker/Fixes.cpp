@@ -48,8 +48,8 @@ void attachSuggestionFixes(std::vector<TFinding> &findings, const CProgramText &
     if (finding.fix || finding.suggestions.empty() || finding.nColumn < 1 || finding.nLine < 1 ||
         size_t(finding.nLine) > program.lines().size())
       continue;
-    const TCheckRule *pRule = findCheckRule(finding.sCode.c_str());
-    if (!pRule || pRule->nFixes == TFixKind::kNone) continue;
+    const TCheckRule *pRule = &checkRule(finding.nRule);
+    if (pRule->nFixes == TFixKind::kNone) continue;
     const CString sText = program.lineString(size_t(finding.nLine - 1));
     const std::wstring &sLine = sText.str();
     // A finding that knows only its start (a reader's refusal) is about the word there.

@@ -28,7 +28,7 @@ json fixToJson(const std::optional<TFix> &fix) {
 }
 
 json findingToJson(const std::string &sFile, const TFinding &finding) {
-  const TCheckRule *pRule = findCheckRule(finding.sCode.c_str());
+  const TCheckRule &rule = checkRule(finding.nRule);
   json related = json::array();
   for (const TRelatedLocation &location : finding.related) {
     json place = {{"line", location.nLine}, {"column", location.nColumn}};
@@ -37,8 +37,8 @@ json findingToJson(const std::string &sFile, const TFinding &finding) {
     related.push_back(place);
   }
   json record = {{"file", sFile},
-                 {"code", finding.sCode},
-                 {"name", pRule ? pRule->pzName : ""},
+                 {"code", rule.pzCode},
+                 {"name", rule.pzName},
                  {"severity", severityWord(finding.nSeverity)},
                  {"line", finding.nLine},
                  {"column", finding.nColumn}};

@@ -23,6 +23,14 @@ bool bNamesRule(const std::string &sSelector) {
   return std::any_of(pRules, pRules + nCount, [&](const TCheckRule &rule) { return bSelectorMatches(sSelector, rule.pzCode); });
 }
 
+// The rule of a code; null when there is none.
+const TCheckRule *ruleOfCode(const std::string &sCode) {
+  size_t nCount = 0;
+  const TCheckRule *pRules = checkRules(nCount);
+  const TCheckRule *pRule = std::find_if(pRules, pRules + nCount, [&](const TCheckRule &rule) { return sCode == rule.pzCode; });
+  return pRule == pRules + nCount ? nullptr : pRule;
+}
+
 size_t skipBlanks(const std::wstring &s, size_t n) {
   while (n < s.size() && (s[n] == L' ' || s[n] == L'\t')) ++n;
   return n;
@@ -35,7 +43,7 @@ bool bSelectorMatches(const std::string &sSelector, const char *pzCode) {
 }
 
 bool bRuleSelected(const TRuleSelection &selection, const char *pzCode) {
-  const TCheckRule *pRule = findCheckRule(pzCode);
+  const TCheckRule *pRule = ruleOfCode(pzCode);
   if (pRule && pRule->bCannotIgnore) return true;
   const bool bSelected = (selection.select.empty() || bAnyMatches(selection.select, pzCode) ||
                           bAnyMatches(selection.extendSelect, pzCode));
@@ -90,11 +98,10 @@ CRuleFilter::CRuleFilter(const TRuleSelection &selection, const CProgramText &pr
 void CRuleFilter::filter(std::vector<TFinding> &findings) {
   std::vector<TFinding> kept;
   for (TFinding &finding : findings) {
-    bool bHidden = !bRuleSelected(m_selection, finding.sCode.c_str());
-    const TCheckRule *pRule = findCheckRule(finding.sCode.c_str());
-    if (!pRule || !pRule->bCannotIgnore)
+    bool bHidden = !bRuleSelected(m_selection, finding.code());
+    if (!checkRule(finding.nRule).bCannotIgnore)
       for (size_t i = 0; i < m_suppressions.size(); ++i)
-        if (m_suppressions[i].nLine == finding.nLine && bSelectorMatches(m_suppressions[i].sCode, finding.sCode.c_str())) {
+        if (m_suppressions[i].nLine == finding.nLine && bSelectorMatches(m_suppressions[i].sCode, finding.code())) {
           m_used.insert(i);
           bHidden = true;
         }
@@ -108,17 +115,14 @@ void CRuleFilter::reportUnused(std::vector<TFinding> &findings) const {
   for (size_t i = 0; i < m_suppressions.size(); ++i) {
     if (m_used.count(i)) continue;
     const TSuppression &suppression = m_suppressions[i];
-    const TCheckRule *pRule = findCheckRule(suppression.sCode.c_str());
-    TFinding finding;
-    finding.sCode = "RC020";
-    finding.nSeverity = TSeverity::kWarning;
-    finding.nLine = suppression.nLine;
-    finding.nColumn = suppression.nColumn;
+    const TCheckRule *pRule = ruleOfCode(suppression.sCode);
+    TFinding finding = ruleFinding(
+        TRuleId::kUnusedSuppression, suppression.nLine, suppression.nColumn,
+        {pRule && pRule->bCannotIgnore
+             ? "'" + suppression.sCode + "' cannot be ignored: its errors would make 'format' lose data"
+             : "unused suppression: no '" + suppression.sCode + "' finding on this line"});
     finding.nEndLine = suppression.nLine;
     finding.nEndColumn = suppression.nColumn + int(CString::fromUtf8(suppression.sCode).GetLength());
-    finding.sMessage = pRule && pRule->bCannotIgnore
-                           ? "'" + suppression.sCode + "' cannot be ignored: its errors would make 'format' lose data"
-                           : "unused suppression: no '" + suppression.sCode + "' finding on this line";
     findings.push_back(std::move(finding));
   }
 }
