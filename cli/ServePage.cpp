@@ -63,7 +63,10 @@ button:focus, select:focus, input:focus, [role=tab]:focus { outline: 3px solid #
 
 const char *servePageScript() {
   return R"JS('use strict';
-const token = new URLSearchParams(location.search).get('token') || '';
+// The token leaves the address bar and history at once; the tab keeps it for a reload.
+const token = new URLSearchParams(location.search).get('token') || sessionStorage.getItem('robotcfg-token') || '';
+sessionStorage.setItem('robotcfg-token', token);
+history.replaceState(null, '', location.pathname);
 let state = null;
 let currentTab = 'Motors';
 const $ = (id) => document.getElementById(id);
