@@ -6,8 +6,11 @@
 #include <vector>
 
 /// The unified diff (3 lines of context) turning `sOld` into `sNew`, under the
-/// headers "--- a/NAME" and "+++ b/NAME"; "" when the texts are equal.
-std::string unifiedDiff(const std::string &sOld, const std::string &sNew, const std::string &sName);
+/// headers "--- a/NAME" and "+++ b/NAME" (an absolute NAME without its leading
+/// slash, as git writes it); "" when the texts are equal. With `bColour`,
+/// headers are bold, hunk heads cyan, removed lines red and added ones green.
+std::string unifiedDiff(const std::string &sOld, const std::string &sNew, const std::string &sName,
+                        bool bColour = false);
 
 /// One step of a line diff: ' ' a kept line, '-' a removed one, '+' an added
 /// one, with its index in the old list (' ', '-') and the new list (' ', '+').
