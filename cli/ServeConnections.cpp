@@ -147,8 +147,9 @@ class CTimedStream : public httplib::Stream {
       m_bAnswering = true;
       m_answerDeadline = TClock::now() + kAnswerDeadline;
     }
+    // Only what fits now: a client that takes the answer slowly never blocks past the deadline.
     if (!is_writable()) return -1;
-    return ::send(m_nSocket, pBytes, nSize, MSG_NOSIGNAL);
+    return ::send(m_nSocket, pBytes, nSize, MSG_NOSIGNAL | MSG_DONTWAIT);
   }
 
   void get_remote_ip_and_port(std::string &sIp, int &nPort) const override { address(::getpeername, sIp, nPort); }

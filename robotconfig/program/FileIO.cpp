@@ -118,7 +118,8 @@ std::string whyReadOnly(const struct stat &info, int nFolder, const char *pzName
   char sMode[8];
   std::snprintf(sMode, sizeof sMode, "%04o", unsigned(info.st_mode & 07777));
   if ((info.st_mode & 0222) == 0) return std::string("read-only (mode ") + sMode + ")";
-  if (::faccessat(nFolder, pzName, W_OK, AT_EACCESS) != 0) return std::string("not writable by this user (mode ") + sMode + ")";
+  if (::faccessat(nFolder, pzName, W_OK, AT_EACCESS) != 0)
+    return std::string("not writable (") + std::strerror(errno) + ", mode " + sMode + ")";
   return "";
 }
 
