@@ -86,8 +86,11 @@ int runServe(const TOptions &options) {
   facts.sExtraHost = bLoopback ? std::string() : sBindHost;
 
   server.set_payload_max_length(kMaxServeBodyBytes);
+  // Every answer carries them, also one the library gives before any handler runs (a malformed request).
+  httplib::Headers securityHeaders;
+  for (const auto &header : kSecurityHeaders) securityHeaders.emplace(header[0], header[1]);
+  server.set_default_headers(securityHeaders);
   server.set_pre_routing_handler([&facts](const httplib::Request &request, httplib::Response &response) {
-    for (const auto &header : kSecurityHeaders) response.set_header(header[0], header[1]);
     const int nStatus = guardServeRequest(
         facts, {request.method, request.path, request.get_header_value("Host"), request.get_header_value("Origin"),
                 presentedToken(request), request.get_header_value("Content-Type")});
@@ -97,6 +100,13 @@ int runServe(const TOptions &options) {
                                         : "{\"error\":\"refused\"}",
                          "application/json");
     return httplib::Server::HandlerResponse::Handled;
+  });
+  // An error the library answers by itself (a body too large, no such page) is answered as JSON too.
+  server.set_error_handler([](const httplib::Request &, httplib::Response &response) {
+    if (!response.body.empty()) return;
+    response.set_content(response.status == 413 ? "{\"error\":\"the request body is too large\"}"
+                                                : "{\"error\":\"refused (HTTP " + std::to_string(response.status) + ")\"}",
+                         "application/json");
   });
   // Whatever escapes a handler is answered as JSON, without its text.
   server.set_exception_handler([](const httplib::Request &, httplib::Response &response, std::exception_ptr) {

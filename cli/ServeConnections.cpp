@@ -190,6 +190,9 @@ class CTimedStream : public httplib::Stream {
 
 CServeServer::CServeServer() {
   new_task_queue = [] { return new CBoundedPool(); };
+  // The library only announces these (Keep-Alive header); the connection loop below keeps them.
+  set_keep_alive_timeout(std::chrono::duration_cast<std::chrono::seconds>(kKeepAlive).count());
+  set_keep_alive_max_count(kRequestsPerConnection);
   // SO_REUSEADDR only: the library's default SO_REUSEPORT lets a second
   // server bind a port this one listens on, and the two share its requests.
   set_socket_options([](socket_t nSocket) {
