@@ -173,7 +173,7 @@ TEST(ServeApi, LoadEditSaveAndConflict) {
        "is not a motor type"},
       {R"({"program": ")" + dir.file("other.c") + R"(", "edits": []})", 403, "is not one of the programs"},
       {R"({"program": "/etc/passwd", "edits": []})", 403, "is not one of the programs"},
-      {"{" + sProgram + R"(, "edits": [], "pad": ")" + std::string(2 << 20, 'x') + "\"}", 413, ""},
+      {"{" + sProgram + R"(, "edits": [], "pad": ")" + std::string(2 << 20, 'x') + "\"}", 413, "too large"},
   };
   for (const auto &test : kBad) {
     r = server.post("/api/edit", test.sBody);
