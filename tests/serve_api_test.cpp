@@ -122,6 +122,7 @@ TEST(ServeApi, RefusesWhoeverLacksTheTokenOrComesFromElsewhere) {
       {{{"Host", "localhost:" + std::to_string(server.port())}}, 200},
       {{{"Origin", "http://" + sHost}}, 200},
       {{{"Authorization", "token wrong"}}, 403},
+      {{{"Authorization", "token " + server.token() + "0"}}, 403},
       {{{"Authorization", ""}}, 403},
       {{{"Host", "evil.example:" + std::to_string(server.port())}}, 403},
       {{{"Host", "127.0.0.1:1"}}, 403},
