@@ -131,13 +131,15 @@ TServeResponse CServeApi::programState(const std::string &sProgram, const TServe
   json state;
   state["program"] = sProgram;
   state["version"] = served.nVersion;
-  std::string sPicture = robotconfig::model::wiringPicture(document);
   state["document"] = std::move(document);
   state["block"] = blockAsWritten(session.current());
   state["diff"] = pageDiff(blockLines(session.loaded().pText->bytes()), blockLines(session.text().bytes()), bCoarse);
   if (bCoarse) state["diffTooLarge"] = true;
   state["findings"] = json::parse(renderJson({findings}), nullptr, false);
-  state["picture"] = std::move(sPicture);
+  // The picture of `show --svg`: the configured devices only, not every port's defaults.
+  state["picture"] = robotconfig::model::wiringPicture(session.withHost([](const CHostRobotConfiguration &config) {
+    return robotconfig::model::configurationDocument(config, robotconfig::model::TDocumentOptions());
+  }));
   state["edits"] = session.editCount();
   state["editable"] = session.bWritable();
   if (!session.bWritable()) state["why"] = session.whyNotWritable();
