@@ -94,7 +94,7 @@ TEST(CliProject, ProblemMatcherReadsTheTextOutput) {
   const struct {
     const char *pzLine, *pzFile, *pzLineNumber, *pzColumn, *pzSeverity, *pzCode;
   } kLines[] = {
-      {"a.c:2:48: error: 'x' is not a sensor type [RC101]", "a.c", "2", "48", "error", "RC101"},
+      {"a.c:2:48: error: 'x' is not a sensor type [RC101] [*]", "a.c", "2", "48", "error", "RC101"},
       {"a.c:6: error: Bad parameter type: 'Moter'", "a.c", "6", "", "error", ""},
       {"dir/a b.c: warning: port order [RC503]", "dir/a b.c", "", "", "warning", "RC503"},
       {"a.c: note: now assuming board 'Arduino Mega 2560' (13)", "a.c", "", "", "note", ""},
