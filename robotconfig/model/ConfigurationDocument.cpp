@@ -8,6 +8,7 @@
 #include "robotconfig/host/MenuButton.h"
 #include "robotconfig/host/Networking.h"
 #include "robotconfig/host/Platform.h"
+#include "robotconfig/model/LineWords.h"
 #include "robotconfig/model/ModelWords.h"
 #include "robotconfig/motors/MotorIOPins.h"
 #include "robotconfig/sensors/ControllerBoards.h"
@@ -19,24 +20,11 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-/// Hardware-type mask the drive-train menus are read with.
-constexpr TSensorHWTypesMask kDriveMenuMask = 7;
-
 /// A word, or null when there is none.
 json wordOrNull(const std::string &sWord) { return sWord.empty() ? json(nullptr) : json(sWord); }
 
 /// A memory size as a MemorySize line writes it: bytes, or "auto".
 json memorySize(int nSize) { return nSize < 0 ? json("auto") : json(nSize); }
-
-/// The sensor-port words a motor's encoder or pins may name on this board.
-std::vector<std::string> sensorPortChoices(CRobotConfigurationBasic &config) {
-  CDropDownButtonOfDeviceTypeMenuItem button;
-  addSensorPortsToMenu(config, button, false, -1);
-  std::vector<std::string> words;
-  for (const auto &item : button.items())
-    if (config.bIsSensorIndex(item.nValue) && item.nValue < sensorPortCount(config)) words.push_back(item.sKeyword.toUtf8());
-  return words;
-}
 
 json motorEntry(CRobotConfigurationBasic &config, int nMotor, bool bChoices) {
   const TMotorSlot &motor = config.getSettings().motors[size_t(nMotor)];
@@ -259,29 +247,23 @@ json networkSection(const CRobotConfigurationBasic &config) {
   return network;
 }
 
-json choicesSection(CRobotConfigurationBasic &config) {
+json choicesSection(const CHostRobotConfiguration &config) {
+  // The menus an editor completes from, so that the page and the editor agree.
+  const auto words = [&config](TParmKind nKind) { return kindWords(config, nKind); };
   json choices;
-  choices["board"] = boardChoices();
-  choices["plugins"] =
-      config.getSettings().nPlatformKind == platformArduino ? menuWords(nPluginCircuitBoardTypes) : std::vector<std::string>();
-  choices["uartUse"] = menuWords(nUARTTypes);
-  choices["baudRate"] = menuWords(nUARTBaudRates);
-  choices["i2cUse"] = menuWords(nI2CTypes);
-  const bool bDrive = pPlatformData->pPlatformParms->bSupportsDriveTrainConfig;
-  choices["driveTrain"] = bDrive ? menuWords(nDriveTrainTypes, kDriveMenuMask) : std::vector<std::string>();
-  choices["gripperArm"] = bDrive ? menuWords(nGripperArmTypes, kDriveMenuMask) : std::vector<std::string>();
-  const bool bJoystick = pPlatformData->pPlatformParms->bSupportsJoystickDriveConfig;
-  choices["joystickDrive"] = bJoystick ? menuWords(nJoystickDriveTypes, kDriveMenuMask) : std::vector<std::string>();
-  choices["joystickScaling"] = bJoystick ? menuWords(nJoystickAxisScalingTypes, kDriveMenuMask) : std::vector<std::string>();
-  choices["programType"] = menuWords(nProgramTypes);
-  std::vector<std::string> motorPorts;
-  for (int n = 0; n < kMaxNumbOfMotors; ++n)
-    if (config.bIsValidMotorPort(n)) motorPorts.push_back(motorPortWord(config, n));
-  choices["motorPorts"] = motorPorts;
-  choices["sensorPorts"] = sensorPortChoices(config);
-  json firmware = json::array();
-  for (const TFirmwareFeature &feature : kFirmwareFeatures) firmware.push_back(feature.pzWord);
-  choices["firmware"] = firmware;
+  choices["board"] = words(TParmKind::kBoard);
+  choices["plugins"] = words(TParmKind::kPlugin);
+  choices["uartUse"] = words(TParmKind::kUartUse);
+  choices["baudRate"] = words(TParmKind::kBaudRate);
+  choices["i2cUse"] = words(TParmKind::kI2CUse);
+  choices["driveTrain"] = words(TParmKind::kDriveTrain);
+  choices["gripperArm"] = words(TParmKind::kGripperArm);
+  choices["joystickDrive"] = words(TParmKind::kJoystickDrive);
+  choices["joystickScaling"] = words(TParmKind::kJoystickScaling);
+  choices["programType"] = words(TParmKind::kProgramType);
+  choices["motorPorts"] = words(TParmKind::kMotorPort);
+  choices["sensorPorts"] = words(TParmKind::kSensorPort);
+  choices["firmware"] = words(TParmKind::kFirmware);
   return choices;
 }
 

@@ -20,8 +20,6 @@ namespace robotconfig::model {
 
 namespace {
 
-/// Hardware-type mask the drive-train menus are read with.
-constexpr TSensorHWTypesMask kDriveMenuMask = 7;
 /// Longest device name a configuration line keeps.
 constexpr size_t kMaxNameLength = kMaxConfigTokenLength;
 

@@ -22,6 +22,9 @@ inline constexpr std::array<TFirmwareFeature, 2> kFirmwareFeatures = {{
     {"fwSounds", &TConfigurationSettings::bFwSounds},
 }};
 
+/// Hardware-type mask the drive-train, gripper-arm and joystick menus are read with.
+constexpr TSensorHWTypesMask kDriveMenuMask = 7;
+
 /// UTF-8 of a wide text; "" for null.
 std::string utf8(const wchar_t *pzText);
 std::string utf8(const CString &sText);
@@ -45,6 +48,14 @@ int findServoPort(const CRobotConfigurationBasic &config, const std::string &sWo
 
 /// Word of a value in a name table of the current platform; "" when none.
 std::string tableWord(const TDeviceTypeMenuItem *pTable, int nValue);
+/// A word of a drop-down menu with the label the menu shows.
+struct TMenuWord {
+  std::string sWord;
+  std::string sLabel;
+};
+/// The items a drop-down menu of the setup dialogs offers from a table, each word once.
+std::vector<TMenuWord> menuItems(const TDeviceTypeMenuItem *pTable, TSensorHWTypesMask nHWMask = -1,
+                                 TThirdPartyHWMask nThirdPartyMask = -1);
 /// Keywords a drop-down menu of the setup dialogs offers from a table.
 std::vector<std::string> menuWords(const TDeviceTypeMenuItem *pTable, TSensorHWTypesMask nHWMask = -1,
                                    TThirdPartyHWMask nThirdPartyMask = -1);
@@ -62,6 +73,8 @@ std::vector<std::string> sensorModeChoices(TSensorTypes nType);
 std::vector<std::string> servoTypeChoices();
 /// Board words of this platform; empty when it has no board selection.
 std::vector<std::string> boardChoices();
+/// The sensor-port words a motor's encoder or pins may name on the record's board.
+std::vector<std::string> sensorPortChoices(CRobotConfigurationBasic &config);
 
 /// Sensor types the Sensor line cannot set: pins that motors, serial ports and
 /// boards claim, and the second halves of two-port sensors.
