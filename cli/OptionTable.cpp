@@ -138,7 +138,8 @@ const TCommandSpec kCommandSpecs[] = {
      "hover, quick fixes, formatting of the block and an outline of the devices. Each\n"
      "document's platform and board come from its robotcfg.toml, the options here or\n"
      "the editor's initializationOptions (platform, board, externalControllers).\n"
-     "docs/EDITORS.md sets it up in Neovim, Helix, Emacs and VS Code; for Neovim:\n",
+     "docs/EDITORS.md sets it up in Neovim, Helix, Emacs and VS Code; the example\n"
+     "below is Neovim's (0.8 and later, in init.lua).\n",
      "0 after shutdown and exit, 1 when the editor closed the stream without them, 2 usage error.",
      "vim.api.nvim_create_autocmd('FileType', {\n"
      "  pattern = 'c',\n"
