@@ -22,9 +22,6 @@ inline constexpr std::array<TFirmwareFeature, 2> kFirmwareFeatures = {{
     {"fwSounds", &TConfigurationSettings::bFwSounds},
 }};
 
-/// Hardware-type mask the drive-train, gripper-arm and joystick menus are read with.
-constexpr TSensorHWTypesMask kDriveMenuMask = 7;
-
 /// UTF-8 of a wide text; "" for null.
 std::string utf8(const wchar_t *pzText);
 std::string utf8(const CString &sText);
@@ -75,9 +72,5 @@ std::vector<std::string> servoTypeChoices();
 std::vector<std::string> boardChoices();
 /// The sensor-port words a motor's encoder or pins may name on the record's board.
 std::vector<std::string> sensorPortChoices(CRobotConfigurationBasic &config);
-
-/// Sensor types the Sensor line cannot set: pins that motors, serial ports and
-/// boards claim, and the second halves of two-port sensors.
-bool bIsSensorTypeSetElsewhere(TSensorTypes nType);
 
 }  // namespace robotconfig::model
