@@ -5,9 +5,13 @@
 // order, and "? N" the exit status (0 when absent). "$DIR" stands for the
 // folder of the transcripts. Everything sent is read at once, so a case is
 // one batch: diagnostics come last, for each document's last version.
+// With ROBOTCONFIG_UPDATE_GOLDENS set (`make goldens`) each transcript is
+// rewritten with what the server answers now, its other lines kept.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -69,14 +73,20 @@ std::string messagesOf(const std::string &sOut) {
   return sLines;
 }
 
-void runCase(const fs::path &dir, const TCase &c) {
+/// Runs a case and returns its answers as transcript lines ("< " lines and "? N").
+std::string runCase(const fs::path &dir, const TCase &c) {
   SCOPED_TRACE(c.sWhere + ": $ robotcfg lsp" + c.sArgs);
   std::vector<std::string> args = testing_support::splitWords(c.sArgs);
   args.insert(args.begin(), "lsp");
   const testing_support::TRunResult r = testing_support::runRobotcfg(args, c.sIn, dir.string());
-  EXPECT_EQ(messagesOf(r.sOut), c.sExpected);
+  const std::string sMessages = messagesOf(r.sOut);
+  EXPECT_EQ(sMessages, c.sExpected);
   EXPECT_EQ(r.sErr, "");
   EXPECT_EQ(r.nExit, c.nExit);
+  std::string sLines;
+  std::istringstream lines(sMessages);
+  for (std::string sLine; std::getline(lines, sLine);) sLines += "< " + sLine + "\n";
+  return sLines + (r.nExit != 0 ? "? " + std::to_string(r.nExit) + "\n" : "");
 }
 
 TEST(Lsp, TranscriptsHold) {
@@ -87,16 +97,23 @@ TEST(Lsp, TranscriptsHold) {
     std::istringstream lines(readFile(entry.path().string()));
     TCase c;
     int nLine = 0;
-    for (std::string sLine; std::getline(lines, sLine);) {
+    // The transcript as it is now: its own lines, each case's answers recorded anew at its end.
+    std::string sRewritten;
+    const auto finishCase = [&] {
+      if (!c.sWhere.empty()) sRewritten += runCase(dir, c), ++nCases;
+      c = TCase();
+    };
+    for (std::string sRaw; std::getline(lines, sRaw);) {
       ++nLine;
-      sLine = expanded(sLine, dir.string());
+      const std::string sLine = expanded(sRaw, dir.string());
       if (sLine.rfind("$ robotcfg lsp", 0) == 0) {
-        if (!c.sWhere.empty()) runCase(dir, c), ++nCases;
-        c = TCase();
+        finishCase();
+        if (!sRewritten.empty()) sRewritten += "\n";
         c.sWhere = entry.path().filename().string() + ":" + std::to_string(nLine);
         c.sArgs = sLine.substr(14);
       } else if (sLine.rfind("? ", 0) == 0) {
         c.nExit = std::stoi(sLine.substr(2));
+        continue;
       } else if (sLine.rfind(">raw ", 0) == 0) {
         c.sIn += unescaped(sLine.substr(5));
       } else if (sLine.rfind("> ", 0) == 0) {
@@ -104,11 +121,22 @@ TEST(Lsp, TranscriptsHold) {
         c.sIn += "Content-Length: " + std::to_string(sBody.size()) + "\r\n\r\n" + sBody;
       } else if (sLine.rfind("< ", 0) == 0) {
         c.sExpected += canonical(sLine.substr(2));
+        continue;
+      } else if (sLine.empty()) {
+        continue;
       } else {
-        EXPECT_TRUE(sLine.empty() || sLine[0] == '#') << entry.path() << ":" << nLine << ": " << sLine;
+        EXPECT_EQ(sLine[0], '#') << entry.path() << ":" << nLine << ": " << sLine;
       }
+      sRewritten += sRaw + "\n";
     }
-    if (!c.sWhere.empty()) runCase(dir, c), ++nCases;
+    finishCase();
+    if (std::getenv("ROBOTCONFIG_UPDATE_GOLDENS")) {
+      // The folder's path goes back to its placeholder.
+      std::string sText = sRewritten;
+      for (size_t n = sText.find(dir.string()); n != std::string::npos; n = sText.find(dir.string(), n + 4))
+        sText.replace(n, dir.string().size(), "$DIR");
+      std::ofstream(entry.path(), std::ios::binary) << sText;
+    }
   }
   EXPECT_GE(nCases, 5u);
 }

@@ -247,23 +247,31 @@ json networkSection(const CRobotConfigurationBasic &config) {
   return network;
 }
 
+/// The document's menus, each the words of a kind of line parameter, in the document's order.
+struct TChoiceMenu {
+  const char *pzKey;
+  TParmKind nKind;
+};
+constexpr TChoiceMenu kChoiceMenus[] = {
+    {"board", TParmKind::kBoard},
+    {"plugins", TParmKind::kPlugin},
+    {"uartUse", TParmKind::kUartUse},
+    {"baudRate", TParmKind::kBaudRate},
+    {"i2cUse", TParmKind::kI2CUse},
+    {"driveTrain", TParmKind::kDriveTrain},
+    {"gripperArm", TParmKind::kGripperArm},
+    {"joystickDrive", TParmKind::kJoystickDrive},
+    {"joystickScaling", TParmKind::kJoystickScaling},
+    {"programType", TParmKind::kProgramType},
+    {"motorPorts", TParmKind::kMotorPort},
+    {"sensorPorts", TParmKind::kSensorPort},
+    {"firmware", TParmKind::kFirmware},
+};
+
 json choicesSection(const CHostRobotConfiguration &config) {
   // The menus an editor completes from, so that the page and the editor agree.
-  const auto words = [&config](TParmKind nKind) { return kindWords(config, nKind); };
   json choices;
-  choices["board"] = words(TParmKind::kBoard);
-  choices["plugins"] = words(TParmKind::kPlugin);
-  choices["uartUse"] = words(TParmKind::kUartUse);
-  choices["baudRate"] = words(TParmKind::kBaudRate);
-  choices["i2cUse"] = words(TParmKind::kI2CUse);
-  choices["driveTrain"] = words(TParmKind::kDriveTrain);
-  choices["gripperArm"] = words(TParmKind::kGripperArm);
-  choices["joystickDrive"] = words(TParmKind::kJoystickDrive);
-  choices["joystickScaling"] = words(TParmKind::kJoystickScaling);
-  choices["programType"] = words(TParmKind::kProgramType);
-  choices["motorPorts"] = words(TParmKind::kMotorPort);
-  choices["sensorPorts"] = words(TParmKind::kSensorPort);
-  choices["firmware"] = words(TParmKind::kFirmware);
+  for (const TChoiceMenu &menu : kChoiceMenus) choices[menu.pzKey] = kindWords(config, menu.nKind);
   return choices;
 }
 
