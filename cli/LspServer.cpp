@@ -498,7 +498,10 @@ CProgramSession &CLspServer::sessionOf(TLspDocument &document) {
   TProjectSettings settings;
   std::string sError;
   // An unsaved buffer takes the project file of the folder the editor runs in.
-  if (!projectSettingsFor(document.sPath, false, m_options, settings, sError)) log(sError, kMessageWarning);
+  const bool bRead = projectSettingsFor(document.sPath, document.sPath.empty(), m_options, settings, sError);
+  // A bad project file is said once, not at every keystroke; its defaults apply meanwhile.
+  if (!bRead && sError != m_sProjectError) log(sError, kMessageWarning);
+  m_sProjectError = bRead ? std::string() : sError;
   options.selection = selectionFor(settings, m_options);
   options.bBoardChosen = m_options.bBoardGiven || settings.bHasBoard;
   document.pSession = std::make_unique<CProgramSession>(document.pText->text(), document.sPath, options);

@@ -109,6 +109,7 @@ class CLspServer {
   TPositionEncoding m_nEncoding = TPositionEncoding::kUtf16;
   bool m_bDocumentChanges = false;  ///< the client takes versioned workspace edits
   bool m_bWatchRegistration = false;  ///< the client registers file watchers on request
+  std::string m_sProjectError;     ///< the last bad project file's message, said once
   std::string m_sRulesUrl;          ///< where docs/DIAGNOSTICS.md is; "" for no links
   int m_nNextRequestId = 1;
   std::map<std::string, TLspDocument> m_documents;
