@@ -6,7 +6,6 @@
 
 #include "cli/LspLine.h"
 #include "cli/ProjectFile.h"
-#include "robotconfig/checker/RuleTable.h"
 #include "robotconfig/host/HostMessages.h"
 #include "robotconfig/model/ConfigurationDocument.h"
 #include "robotconfig/model/LineWords.h"
@@ -38,6 +37,7 @@ constexpr int kMessageLog = 4;
 /// The JSON text of a message; bytes that are no UTF-8 become U+FFFD rather than an exception.
 std::string dumped(const json &message) { return message.dump(-1, ' ', false, json::error_handler_t::replace); }
 
+/// The error answer to request `id` (null when it could not be read).
 json errorResponse(const json &id, int nCode, const std::string &sMessage) {
   return json{{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", nCode}, {"message", sMessage}}}};
 }
@@ -69,6 +69,7 @@ bool readPosition(const json &value, TLspPosition &position) {
   return true;
 }
 
+/// The protocol's severity of a finding: a note is information.
 int severityOf(TSeverity nSeverity) {
   switch (nSeverity) {
     case TSeverity::kError: return 1;
@@ -78,6 +79,7 @@ int severityOf(TSeverity nSeverity) {
   return 3;
 }
 
+/// The value of a hex digit of a %-escape; -1 for another character.
 int percentDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -303,7 +305,7 @@ void CLspServer::dispatch(const json &message, const std::set<std::string> &canc
     return;
   }
   if (!params.is_null() && !params.is_object() && !params.is_array()) {
-    send(errorResponse(id, kInvalidParams, "params must be an object"));
+    send(errorResponse(id, kInvalidParams, "params must be an object or an array"));
     return;
   }
   const TAnswer answer = request(sMethod, params);
@@ -390,7 +392,7 @@ json CLspServer::initialize(const json &params) {
   result["capabilities"] = {
       {"positionEncoding", m_nEncoding == TPositionEncoding::kUtf32 ? "utf-32" : "utf-16"},
       {"textDocumentSync", {{"openClose", true}, {"change", kSyncIncremental}}},
-      {"completionProvider", {{"triggerCharacters", json::array({"(", ",", " "})}}},
+      {"completionProvider", {{"triggerCharacters", json::array({"(", ","})}}},
       {"hoverProvider", true},
       {"codeActionProvider", {{"codeActionKinds", json::array({"quickfix", "source.format.robotcfg"})}}},
       {"documentFormattingProvider", true},
