@@ -5,6 +5,7 @@
 #include "robotconfig/core/MemoryAllocation.h"
 #include "robotconfig/drive_serial_network/ProgramTypes.h"
 #include "robotconfig/drive_serial_network/SerialPorts.h"
+#include "robotconfig/host/CatalogRows.h"
 #include "robotconfig/host/MenuButton.h"
 #include "robotconfig/host/Networking.h"
 #include "robotconfig/host/Platform.h"
@@ -53,7 +54,9 @@ json motorEntry(CRobotConfigurationBasic &config, int nMotor, bool bChoices) {
     json choices;
     choices["type"] = motorTypeChoices(config, nMotor);
     choices["driveSide"] = menuWords(nDriveSideMenu);
-    choices["encoderPort"] = sensorPortChoices(config);
+    // Brick motors carry their encoder inside: no port can be named there.
+    choices["encoderPort"] = pPlatformData->bPlatformAssociatesEncoderSensorWithMotor() ? sensorPortChoices(config)
+                                                                                        : std::vector<std::string>();
     entry["choices"] = choices;
   }
   return entry;
@@ -84,7 +87,7 @@ json servoEntry(const CRobotConfigurationBasic &config, int nServo, bool bChoice
   CString sName;
   config.getUserDefinedServoNameInConfig(nServo, sName);
   json entry;
-  entry["port"] = servoPortWord(nServo);
+  entry["port"] = servoPortWord(config, nServo);
   entry["name"] = utf8(sName);
   const TServoTypes nType = config.getServoType(nServo);
   entry["type"] = nType == 0 ? json(nullptr) : wordOrNull(utf8(getServoTypedefString(nType)));
@@ -247,6 +250,40 @@ json networkSection(const CRobotConfigurationBasic &config) {
   return network;
 }
 
+/// The number of motors each drive-train (or gripper-arm) type takes, by type word.
+json slotCounts(bool bDrive) {
+  json counts = json::object();
+  if (!pPlatformData->pPlatformParms->bSupportsDriveTrainConfig) return counts;
+  const TDeviceTypeMenuItem *pTable = bDrive ? nDriveTrainTypes : nGripperArmTypes;
+  for (const std::string &sWord : menuWords(pTable, kDriveMenuMask)) {
+    const int nType = menuValue(pTable, sWord, kDriveMenuMask);
+    counts[sWord] = bDrive ? CRobotConfigurationBasic::getNumbOfMotorsForDriveTrain(nType)
+                           : CRobotConfigurationBasic::getNumbOfMotorsForGripperArm(nType);
+  }
+  return counts;
+}
+
+/// The display label of every word the document's menus offer, when it has one.
+json wordLabels() {
+  const TDeviceTypeMenuItem *const tables[] = {
+      robotconfig_catalog::kMotorTypeNames, robotconfig_catalog::kSensorTypeNames, robotconfig_catalog::kSensorModeNames,
+      robotconfig_catalog::kServoTypeNames, nPluginCircuitBoardTypes, nUARTTypes, nUARTBaudRates, nI2CTypes,
+      nDriveTrainTypes, nGripperArmTypes, nJoystickDriveTypes, nJoystickAxisScalingTypes, nProgramTypes,
+      getArduinoCircuitBoardTypeMenuDefn()};
+  json labels = json::object();
+  for (const TDeviceTypeMenuItem *pTable : tables)
+    for (const auto &[sWord, sLabel] : menuLabels(pTable))
+      if (!labels.contains(sWord)) labels[sWord] = sLabel;
+  return labels;
+}
+
+/// Groups of words as an object from group name to its words, in reading order.
+json wordGroups(const std::vector<TWordGroup> &groups) {
+  json object = json::object();
+  for (const TWordGroup &group : groups) object[group.sName] = group.words;
+  return object;
+}
+
 /// The document's menus, each the words of a kind of line parameter, in the document's order.
 struct TChoiceMenu {
   const char *pzKey;
@@ -266,12 +303,19 @@ constexpr TChoiceMenu kChoiceMenus[] = {
     {"motorPorts", TParmKind::kMotorPort},
     {"sensorPorts", TParmKind::kSensorPort},
     {"firmware", TParmKind::kFirmware},
+    {"hubs", TParmKind::kHub},
 };
 
 json choicesSection(const CHostRobotConfiguration &config) {
   // The menus an editor completes from, so that the page and the editor agree.
   json choices;
   for (const TChoiceMenu &menu : kChoiceMenus) choices[menu.pzKey] = kindWords(config, menu.nKind);
+  choices["slots"] = json{{"drive", slotCounts(true)}, {"gripper", slotCounts(false)}};
+  choices["labels"] = wordLabels();
+  json groups;
+  groups["motorType"] = wordGroups(motorTypeGroups());
+  groups["sensorType"] = wordGroups(sensorTypeGroups());
+  choices["groups"] = groups;
   return choices;
 }
 

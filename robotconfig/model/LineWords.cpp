@@ -8,6 +8,7 @@
 #include "robotconfig/host/Networking.h"
 #include "robotconfig/host/Platform.h"
 #include "robotconfig/host/StandardModels.h"
+#include "robotconfig/model/ConfigurationDocument.h"
 #include "robotconfig/model/ModelWords.h"
 #include "robotconfig/motors/MotorIOPins.h"
 #include "robotconfig/motors/MotorLines.h"
@@ -80,12 +81,10 @@ std::vector<TWordChoice> labelled(const std::vector<TMenuWord> &items) {
 /// `words` with the labels a table gives them.
 std::vector<TWordChoice> withLabels(const std::vector<std::string> &words, const TDeviceTypeMenuItem *pTable) {
   std::vector<TWordChoice> choices = plain(words);
+  const std::vector<std::pair<std::string, std::string>> labels = menuLabels(pTable);
   for (TWordChoice &choice : choices)
-    for (const TDeviceTypeMenuItem *pRow = pTable; pRow->nPlatformMask != 0; ++pRow)
-      if (pRow->pzKeyword && pRow->pzLabel && utf8(pRow->pzKeyword) == choice.sWord) {
-        choice.sLabel = utf8(pRow->pzLabel);
-        break;
-      }
+    for (const auto &[sWord, sLabel] : labels)
+      if (sWord == choice.sWord) choice.sLabel = sLabel;
   return choices;
 }
 
@@ -129,13 +128,24 @@ std::vector<TWordChoice> sensorModes(const std::vector<std::string> &parms) {
   return choices;
 }
 
-/// The controllers a Hubs line can name.
-std::vector<TWordChoice> hubWords() {
+/// The controllers a Hubs line can name: on a brick, once external controllers are turned on.
+std::vector<TWordChoice> hubWords(const CHostRobotConfiguration &config) {
   std::vector<TWordChoice> choices;
-  for (int nHub = 0; nHub <= 5; ++nHub) {
-    const std::string sWord = utf8(getMuxTypes(nHub));
-    if (std::none_of(choices.begin(), choices.end(), [&](const TWordChoice &c) { return c.sWord == sWord; }))
-      choices.push_back({sWord, std::string()});
+  if (bIsBrickPlatform(config.getSettings().nPlatformKind) &&
+      pToggles->bIsToggleEnabled(kToggleExternalControllers, kToggleQueryLevel))
+    for (int n = 0; pzMuxTypes[n] != nullptr; ++n) choices.push_back({utf8(pzMuxTypes[n]), std::string()});
+  return choices;
+}
+
+/// The program-type words this platform's block writes a line for: another would be lost on saving.
+std::vector<TWordChoice> carriedProgramTypes(const CHostRobotConfiguration &config) {
+  std::vector<TWordChoice> choices;
+  for (const TWordChoice &choice : labelled(menuItems(nProgramTypes))) {
+    CHostRobotConfiguration probe(config);
+    probe.settings.nProgramType = menuValue(nProgramTypes, choice.sWord);
+    CString sBlock;
+    probe.buildSourceCodeForConfiguration(sBlock, false);
+    if (findWrittenDevices(probe, sBlock).keywords.count(configTypeProgramType)) choices.push_back(choice);
   }
   return choices;
 }
@@ -197,7 +207,7 @@ std::vector<std::string> portWords(const CHostRobotConfiguration &config, TParmK
     }
     case K::kServoPort:
       for (int n = 0; n < kMaxNumbOfServos; ++n)
-        if (config.bIsValidServoPort(n)) words.push_back(servoPortWord(n));
+        if (config.bIsValidServoPort(n)) words.push_back(servoPortWord(config, n));
       break;
     case K::kHubPort:
       if (bIsBrickPlatform(pToggles->getPlatformKind()))
@@ -255,7 +265,7 @@ std::vector<TWordChoice> choicesOfKind(const CHostRobotConfiguration &config, TP
     case K::kSensorMode: return sensorModes(parms);
     case K::kServoType: return labelled(menuItems(robotconfig_catalog::kServoTypeNames));
     case K::kMotorOption: return motorOptions(config, parms, nParm);
-    case K::kHub: return hubWords();
+    case K::kHub: return hubWords(config);
     case K::kBoard:
       return pPlatformData->pPlatformParms->bSupportsBoardTypeSelection
                  ? labelled(menuItems(getArduinoCircuitBoardTypeMenuDefn()))
@@ -272,7 +282,7 @@ std::vector<TWordChoice> choicesOfKind(const CHostRobotConfiguration &config, TP
       return bJoystick ? labelled(menuItems(nJoystickDriveTypes, kDriveMenuMask)) : std::vector<TWordChoice>();
     case K::kJoystickScaling:
       return bJoystick ? labelled(menuItems(nJoystickAxisScalingTypes, kDriveMenuMask)) : std::vector<TWordChoice>();
-    case K::kProgramType: return labelled(menuItems(nProgramTypes));
+    case K::kProgramType: return carriedProgramTypes(config);
     case K::kFirmware: {
       std::vector<TWordChoice> choices;
       for (const TFirmwareFeature &feature : kFirmwareFeatures) choices.push_back({feature.pzWord, std::string()});
