@@ -27,16 +27,9 @@ int CCheckContext::columnOf(const TCheckedLine &line, int nParm) {
   return line.scanned.columns.empty() ? 1 : line.scanned.columns.back();
 }
 
-TFinding &CCheckContext::report(TCheckedLine &line, const char *pzCode, int nParm, const std::string &sMessage) {
-  TFinding finding;
-  finding.sCode = pzCode;
-  const TCheckRule *pRule = findCheckRule(pzCode);
-  finding.nSeverity = pRule ? pRule->nSeverity : TSeverity::kError;
-  finding.nLine = line.nLine;
-  finding.nColumn = columnOf(line, nParm);
-  finding.sMessage = sMessage;
+TFinding &CCheckContext::report(TCheckedLine &line, TRuleId nRule, int nParm, std::initializer_list<std::string> args) {
   line.reportedParms.insert(nParm);
-  findings.push_back(std::move(finding));
+  findings.push_back(ruleFinding(nRule, line.nLine, columnOf(line, nParm), args));
   return findings.back();
 }
 
@@ -75,6 +68,7 @@ class CLineChecker : public CReadingObserver {
     line.scanned = scanConfigLine(line.sLineText);
     line.nType = TConfigTypeDefns::lookupConfigType(parms.sParms[0]);
     m_context.lines.push_back(std::move(line));
+    if (!m_context.bFactsTaken) takeFirstFacts(m_context);
     const TConfigurationSettings &settings = m_context.config.getSettings();
     m_context.sensorTypesBefore.assign(settings.nSensorTypes.begin(), settings.nSensorTypes.end());
     m_context.motorPinsBefore.clear();
@@ -85,6 +79,7 @@ class CLineChecker : public CReadingObserver {
   void afterLine(int, const TTokenizedConfigParms &, bool bAccepted) override {
     TCheckedLine &line = m_context.lines.back();
     line.bAccepted = bAccepted;
+    noteLineFacts(m_context);
     // A refused line has its reader's message; only a misspelt keyword gets a hint.
     if (!bAccepted) {
       if (line.nType == configTypeNotFound) line.keywordSuggestions = closestKeywords(line.parms.sParms[0]);
@@ -124,10 +119,7 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
     messages = std::move(capture.messages);
   }
   for (const TConfigurationDiagnostic &refusal : result.refused) {
-    TFinding finding;
-    finding.sCode = "RC001";
-    finding.nLine = refusal.nLine;
-    finding.sMessage = refusal.sMessage.toUtf8();
+    TFinding finding = ruleFinding(TRuleId::kLineRefused, refusal.nLine, 0, {refusal.sMessage.toUtf8()});
     for (const TCheckedLine &line : context.lines)
       if (line.nLine == refusal.nLine)
         for (const std::wstring &sWord : line.keywordSuggestions) finding.suggestions.push_back(utf8(sWord));
@@ -139,17 +131,13 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
     CString sText(message.sText);
     sText.Replace(L"\n \n", L" ");
     sText.Replace(L'\n', L' ');
-    TFinding finding;
-    finding.nSeverity = TSeverity::kWarning;
-    finding.sMessage = sText.toUtf8();
-    if (bIsBoardChangeMessage(message)) {
-      finding.sCode = "RC502";
+    const bool bBoardChange = bIsBoardChangeMessage(message);
+    TFinding finding = ruleFinding(bBoardChange ? TRuleId::kBoardChanged : TRuleId::kPortRule, 0, 0, {sText.toUtf8()});
+    if (bBoardChange) {
       finding.nSeverity = options.bBoardChosen ? TSeverity::kWarning : TSeverity::kNote;
       for (const TCheckedLine &line : context.lines)
         if (line.nType == configTypeCircuitBoardType && line.bAccepted) finding.nLine = line.nLine;
       if (finding.nLine > 0) finding.nColumn = 1;
-    } else {
-      finding.sCode = "RC503";
     }
     context.findings.push_back(std::move(finding));
   }
