@@ -554,9 +554,9 @@ json CLspServer::diagnosticOf(const TFinding &finding, const TLspDocument &docum
   json diagnostic;
   diagnostic["range"] = rangeFromColumn(text, finding.nLine, finding.nColumn, 0, 0);
   diagnostic["severity"] = severityOf(finding.nSeverity);
-  diagnostic["code"] = finding.sCode;
+  diagnostic["code"] = finding.code();
   if (!m_sRulesUrl.empty()) {
-    std::string sAnchor = finding.sCode;
+    std::string sAnchor = finding.code();
     std::transform(sAnchor.begin(), sAnchor.end(), sAnchor.begin(), [](unsigned char c) { return char(std::tolower(c)); });
     diagnostic["codeDescription"] = {{"href", m_sRulesUrl + "#" + sAnchor}};
   }
