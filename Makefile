@@ -126,5 +126,5 @@ goldens: build
 	  else cp $$fixing/$$(basename $$file) $${file%.c}.fixed; fi; \
 	  rm -r $$fixing; \
 	done
-	@ROBOTCONFIG_UPDATE_GOLDENS=1 ./$(BUILD_DIR)/tests/robotconfig_tests --gtest_filter='Blocks.*:Commands.TranscriptsHold' \
+	@ROBOTCONFIG_UPDATE_GOLDENS=1 ./$(BUILD_DIR)/tests/robotconfig_tests --gtest_filter='Blocks.*:Commands.TranscriptsHold:Lsp.TranscriptsHold' \
 	  >/dev/null || true

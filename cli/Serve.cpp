@@ -5,7 +5,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 #include <random>
 #include <thread>
 
@@ -17,7 +16,6 @@
 #include "cli/ServeConnections.h"
 #include "cli/ServeGuard.h"
 #include "cli/ServePage.h"
-#include "robotconfig/host/HostContext.h"
 
 namespace {
 
@@ -81,10 +79,6 @@ int runServe(const TOptions &options) {
     sessionOptions.bBoardChosen = bBoardChosen(sProgram, options);
     return sessionOptions;
   });
-  std::mutex apiMutex;  // the record and the host selection are not shared between threads
-  // Requests run on the server's threads, each with a host context of its own:
-  // they use this thread's, with the command line's selection and model list, one at a time.
-  CHostContext &hostContext = currentHostContext();
   TServeFacts facts;
   facts.sToken = randomToken();
   facts.sExtraHost = bLoopback ? std::string() : sBindHost;
@@ -126,9 +120,8 @@ int runServe(const TOptions &options) {
   server.Get("/app.css", [](const httplib::Request &, httplib::Response &response) {
     response.set_content(servePageCss(), "text/css; charset=utf-8");
   });
-  auto apiHandler = [&api, &apiMutex, &hostContext](const httplib::Request &request, httplib::Response &response) {
-    std::lock_guard<std::mutex> lock(apiMutex);
-    CHostContextScope hostScope(hostContext);
+  // Requests run concurrently: each program's session has its own host context and lock.
+  auto apiHandler = [&api](const httplib::Request &request, httplib::Response &response) {
     const TServeResponse answer = api.handle(request.method, request.path, request.body);
     response.status = answer.nStatus;
     response.set_content(answer.sBody, answer.sContentType.c_str());

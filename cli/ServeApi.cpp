@@ -111,8 +111,13 @@ std::string blockAsWritten(const robotconfig::session::TProgramVersion &version)
 }  // namespace
 
 CServeApi::CServeApi(std::vector<std::string> programs, TSessionOptionsFor optionsFor)
-    : m_programs(std::move(programs)), m_optionsFor(std::move(optionsFor)) {
-  for (const std::string &sProgram : m_programs) m_served[sProgram].sRealPath = realPathOf(sProgram);
+    : m_programs(std::move(programs)) {
+  // Asked once here: the project-file lookups behind it are not for many threads.
+  for (const std::string &sProgram : m_programs) {
+    TServed &served = m_served[sProgram];
+    served.sRealPath = realPathOf(sProgram);
+    served.options = optionsFor(sProgram);
+  }
 }
 
 TServeResponse CServeApi::programState(const std::string &sProgram, const TServed &served) {
@@ -155,7 +160,7 @@ TServeResponse CServeApi::load(const std::string &sProgram, TServed &served) {
   if (!readRegularFile(served.sRealPath, sBytes, identity, sError)) return failure(500, sProgram, sError);
   served.identity = identity;
   ++served.nVersion;
-  served.pSession = std::make_unique<CProgramSession>(std::move(sBytes), sProgram, m_optionsFor(sProgram));
+  served.pSession = std::make_unique<CProgramSession>(std::move(sBytes), sProgram, served.options);
   return programState(sProgram, served);
 }
 
@@ -211,6 +216,7 @@ TServeResponse CServeApi::handle(const std::string &sMethod, const std::string &
   if (found == m_served.end())
     return failure(403, sProgram, "'" + sProgram + "' is not one of the programs this server opens");
   TServed &served = found->second;
+  const std::lock_guard<std::mutex> lock(served.mutex);
   if (sPath == "/api/load") return load(sProgram, served);
   if (!served.pSession) return failure(409, sProgram, "load the program first");
   if (const int nStatus = versionRefusal(request, served.nVersion, sError))

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -33,7 +34,9 @@ class CServeApi {
   /// later only while its real path is the one it has now.
   CServeApi(std::vector<std::string> programs, TSessionOptionsFor optionsFor);
 
-  /// Handles one request to a path under /api/.
+  /// Handles one request to a path under /api/. Requests may come from many
+  /// threads at once: each program is handled by one request at a time, and
+  /// different programs concurrently, each in its session's own host context.
   TServeResponse handle(const std::string &sMethod, const std::string &sPath, const std::string &sBody);
 
  private:
@@ -41,6 +44,8 @@ class CServeApi {
 
   /// One served program: where it really is, and its session once loaded.
   struct TServed {
+    std::mutex mutex;          ///< held by the request handling the program
+    robotconfig::session::TSessionOptions options;  ///< how it is read, fixed at the start
     std::string sRealPath;     ///< the file's real path when the server started ("" when it had none)
     long long nVersion = 0;    ///< loads so far: each load is a new version
     TFileIdentity identity;    ///< where the loaded bytes were found
@@ -54,8 +59,8 @@ class CServeApi {
   TServeResponse save(const std::string &sProgram, TServed &served);
 
   std::vector<std::string> m_programs;
-  TSessionOptionsFor m_optionsFor;
-  /// Every program, by the path clients name it; the set is fixed at the start.
+  /// Every program, by the path clients name it; the set is fixed at the start,
+  /// so finding one needs no lock.
   std::map<std::string, TServed> m_served;
 };
 

@@ -440,4 +440,44 @@ TEST(ServeApi, LineDiffOfAHugeChangeIsCoarseInsteadOfQuadratic) {
   EXPECT_FALSE(bCoarse);
 }
 
+// Requests for two programs on two platforms, from four threads at once, give
+// what they give one after the other: each program keeps its own session.
+TEST(ServeApi, ProgramsAreServedConcurrently) {
+  CTempDir dir;
+  const std::string sNxt = dir.file("nxt.c"), sVex = dir.file("vex.c");
+  writeFile(sNxt, "#pragma config(Sensor, S1,     bumper,         sensorTouch)\n");
+  writeFile(sVex, kProgram);
+  CServeApi api({sNxt, sVex}, [&sVex](const std::string &sProgram) {
+    robotconfig::session::TSessionOptions options;
+    options.selection.nPlatformKind = sProgram == sVex ? 3 : 1;  // VEX I2C, NXT
+    return options;
+  });
+  const auto run = [&api](const std::string &sProgram, const std::string &sPath) {
+    const std::string sRequest = sPath == "/api/edit"
+        ? nlohmann::json{{"program", sProgram}, {"edits", {{{"op", "set"}, {"path", "motor.port3.type"},
+                                                            {"value", "tmotorVex393_MC29"}}}}}.dump()
+        : nlohmann::json{{"program", sProgram}}.dump();
+    const TServeResponse response = api.handle("POST", sPath, sRequest);
+    nlohmann::json state = nlohmann::json::parse(response.sBody);
+    state.erase("version");
+    return std::to_string(response.nStatus) + state.dump();
+  };
+  std::vector<std::string> expected;
+  for (const std::string &sProgram : {sNxt, sVex})
+    for (const char *pzPath : {"/api/load", "/api/edit", "/api/undo"}) expected.push_back(run(sProgram, pzPath));
+  std::vector<int> mismatches(4, 0);
+  std::vector<std::thread> threads;
+  for (size_t nThread = 0; nThread < mismatches.size(); ++nThread)
+    threads.emplace_back([&, nThread] {
+      // Two threads a program: loads of one program wait for each other, the other's run beside them.
+      const std::string &sProgram = nThread % 2 ? sVex : sNxt;
+      const size_t nBase = nThread % 2 ? 3 : 0;
+      for (int nRound = 0; nRound < 5; ++nRound)
+        if (run(sProgram, "/api/load") != expected[nBase]) ++mismatches[nThread];
+    });
+  for (std::thread &thread : threads) thread.join();
+  for (size_t nThread = 0; nThread < mismatches.size(); ++nThread) EXPECT_EQ(mismatches[nThread], 0) << nThread;
+  EXPECT_EQ(expected[4].rfind("200", 0), 0u) << expected[4];  // the VEX edit was taken
+}
+
 }  // namespace
