@@ -24,7 +24,6 @@ struct TCheckedLine {
   bool bAccepted = false;
   std::set<int> reportedParms;  ///< parameters a finding (of any weight) is about
   std::vector<std::wstring> keywordSuggestions;  ///< for a refused line with an unknown keyword
-  CString sLineText;
 };
 
 /// Who holds a sensor port that is not a sensor of its own.
@@ -54,7 +53,14 @@ class CCheckContext {
   CHostRobotConfiguration &config;
   const CProgramText &program;
   std::vector<TFinding> findings;
+  /// The accepted configuration lines, in order (a refused line leaves only
+  /// its suggestions in `refusalSuggestions`, so memory follows what later
+  /// passes read).
   std::vector<TCheckedLine> lines;
+  /// Configuration lines read, refused ones included.
+  size_t nConfigLines = 0;
+  /// Line -> the keywords offered for a refused line's unknown keyword.
+  std::map<int, std::vector<std::wstring>> refusalSuggestions;
   /// Device key ("Sensor#3") -> index in `lines` of the line that defined it.
   std::map<std::string, size_t> definitions;
   /// Sensor port -> line that put a sensor of its own there.
@@ -93,6 +99,10 @@ void checkLineDevices(CCheckContext &context, TCheckedLine &line);
 void checkDevicesOnHubs(CCheckContext &context);
 /// After reading: definitions the regenerated block no longer carries (RC901, RC902).
 void checkRegeneratedBlock(CCheckContext &context);
+/// True when the current platform reads every configuration line of
+/// `program` and the line rules find no error in it; the reading ends at the
+/// first failing line (no regeneration, no later passes).
+bool bLinesPassOnCurrentPlatform(const CProgramText &program);
 /// Platforms that read the file without errors (RC501).
 void suggestOtherPlatforms(CCheckContext &context, const CProgramText &program);
 

@@ -24,6 +24,10 @@ struct TFinding {
   TSeverity nSeverity = TSeverity::kError;
   int nLine = 0;
   int nColumn = 0;  ///< 0 for a finding about the whole file
+  /// Where the finding's text ends (its last character, inclusive) when it is
+  /// about a token or a stretch of a line; 0 when only the start is known.
+  int nEndLine = 0;
+  int nEndColumn = 0;
   std::string sMessage;
   std::vector<std::string> suggestions;  ///< words that would be accepted, best first
   std::vector<TRelatedLocation> related;

@@ -12,15 +12,21 @@ json findingToJson(const std::string &sFile, const TFinding &finding) {
   json related = json::array();
   for (const TRelatedLocation &location : finding.related)
     related.push_back({{"line", location.nLine}, {"column", location.nColumn}, {"message", location.sMessage}});
-  return {{"file", sFile},
-          {"code", finding.sCode},
-          {"name", pRule ? pRule->pzName : ""},
-          {"severity", severityWord(finding.nSeverity)},
-          {"line", finding.nLine},
-          {"column", finding.nColumn},
-          {"message", finding.sMessage},
-          {"suggestions", finding.suggestions},
-          {"related", related}};
+  json record = {{"file", sFile},
+                 {"code", finding.sCode},
+                 {"name", pRule ? pRule->pzName : ""},
+                 {"severity", severityWord(finding.nSeverity)},
+                 {"line", finding.nLine},
+                 {"column", finding.nColumn}};
+  // The end is given only where it is known: a token or a stretch of a line.
+  if (finding.nEndColumn > 0) {
+    record["endLine"] = finding.nEndLine;
+    record["endColumn"] = finding.nEndColumn;
+  }
+  record["message"] = finding.sMessage;
+  record["suggestions"] = finding.suggestions;
+  record["related"] = related;
+  return record;
 }
 
 }  // namespace

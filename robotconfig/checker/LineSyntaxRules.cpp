@@ -27,15 +27,19 @@ void checkLineSyntax(CCheckContext &context, TCheckedLine &line) {
                                        "a comma is missing before '" + utf8(scanned.sStrayWord) +
                                            "': the parameter holds two words, and reading stops at the second");
     finding.nColumn = scanned.nStrayWordColumn;
+    finding.nEndLine = line.nLine;
+    finding.nEndColumn = scanned.nStrayWordColumn + int(scanned.sStrayWord.size()) - 1;
     return;
   }
   if (scanned.nTrailingColumn > 0) {
     TFinding &finding = context.report(line, "RC011", -1,
                                        "text after ')' is ignored and lost when the block is regenerated");
     finding.nColumn = scanned.nTrailingColumn;
+    finding.nEndLine = line.nLine;
+    finding.nEndColumn = scanned.nLength;
   } else if (!scanned.bClosed) {
     TFinding &finding = context.report(line, "RC010", -1, "the configuration line has no closing ')'");
-    finding.nColumn = line.sLineText.GetLength() + 1;
+    finding.nColumn = scanned.nLength + 1;
   }
   for (const TParameterLimit &limit : kParameterLimits) {
     if (limit.nType != line.nType || line.parms.nNumbOfParms - 1 <= limit.nMaxParms) continue;

@@ -16,14 +16,20 @@ std::string quoted(const CString &s) { return "'" + s.toUtf8() + "'"; }
 
 int CCheckContext::columnOf(const TCheckedLine &line, int nParm) {
   if (nParm >= 0 && size_t(nParm) < line.scanned.columns.size()) return line.scanned.columns[size_t(nParm)];
-  if (nParm < 0) {
-    // The line's first non-blank character.
-    const std::wstring &s = line.sLineText.str();
-    const size_t n = s.find_first_not_of(L" \t");
-    return n == std::wstring::npos ? 1 : int(n) + 1;
-  }
+  if (nParm < 0) return line.scanned.nFirstColumn;  // the line's first non-blank character
   return line.scanned.columns.empty() ? 1 : line.scanned.columns.back();
 }
+
+namespace {
+
+// Last column of the token `columnOf` gives for parameter `nParm`; 0 for the line's start.
+int lastColumnOf(const TCheckedLine &line, int nParm) {
+  const std::vector<int> &last = line.scanned.lastColumns;
+  if (nParm < 0 || last.empty()) return 0;
+  return size_t(nParm) < last.size() ? last[size_t(nParm)] : last.back();
+}
+
+}  // namespace
 
 TFinding &CCheckContext::report(TCheckedLine &line, const char *pzCode, int nParm, const std::string &sMessage) {
   TFinding finding;
@@ -32,6 +38,12 @@ TFinding &CCheckContext::report(TCheckedLine &line, const char *pzCode, int nPar
   finding.nSeverity = pRule ? pRule->nSeverity : TSeverity::kError;
   finding.nLine = line.nLine;
   finding.nColumn = columnOf(line, nParm);
+  // An empty token has no extent; its comma is where it stands.
+  const int nLast = lastColumnOf(line, nParm);
+  if (nLast >= finding.nColumn) {
+    finding.nEndLine = line.nLine;
+    finding.nEndColumn = nLast;
+  }
   finding.sMessage = sMessage;
   line.reportedParms.insert(nParm);
   findings.push_back(std::move(finding));
@@ -63,14 +75,24 @@ std::vector<std::wstring> closestKeywords(const CString &sWord) {
 // right after the reader, while the record holds what the line left.
 class CLineChecker : public CReadingObserver {
  public:
-  explicit CLineChecker(CCheckContext &context) : m_context(context) {}
+  /// `bStopAtError`: end the reading at the first line with an error.
+  explicit CLineChecker(CCheckContext &context, bool bStopAtError = false)
+      : m_context(context), m_bStopAtError(bStopAtError) {}
 
-  void beforeLine(int nLine, const TTokenizedConfigParms &parms) override {
+  bool bStopReading() const override { return m_bStopAtError && m_bFailed; }
+  /// A line was refused, cut or given an error.
+  bool bFailed() const { return m_bFailed; }
+
+  void beforeLine(int nLine, const TTokenizedConfigParms &parms, const TLineScan &scan) override {
     TCheckedLine line;
     line.nLine = nLine;
     line.parms = parms;
-    line.sLineText = m_context.program.lineString(size_t(nLine - 1));
-    line.scanned = scanConfigLine(line.sLineText);
+    // The line's text is needed again only to quote a stray word.
+    line.scanned = scannedLayout(scan.strayWord.nFirstColumn > 0 ? m_context.program.lineString(size_t(nLine - 1))
+                                                                  : CString(),
+                                 scan);
+    ++m_context.nConfigLines;
+    m_bFailed |= scan.bCut;
     line.nType = TConfigTypeDefns::lookupConfigType(parms.sParms[0]);
     m_context.lines.push_back(std::move(line));
     const TConfigurationSettings &settings = m_context.config.getSettings();
@@ -82,10 +104,17 @@ class CLineChecker : public CReadingObserver {
 
   void afterLine(int, const TTokenizedConfigParms &, bool bAccepted) override {
     TCheckedLine &line = m_context.lines.back();
+    const size_t nFindingsBefore = m_context.findings.size();
     line.bAccepted = bAccepted;
     // A refused line has its reader's message; only a misspelt keyword gets a hint.
+    // No later pass reads a refused line, so it is not kept.
     if (!bAccepted) {
-      if (line.nType == configTypeNotFound) line.keywordSuggestions = closestKeywords(line.parms.sParms[0]);
+      m_bFailed = true;
+      if (line.nType == configTypeNotFound) {
+        std::vector<std::wstring> suggestions = closestKeywords(line.parms.sParms[0]);
+        if (!suggestions.empty()) m_context.refusalSuggestions[line.nLine] = std::move(suggestions);
+      }
+      m_context.lines.pop_back();
       return;
     }
     checkLineSyntax(m_context, line);
@@ -93,10 +122,14 @@ class CLineChecker : public CReadingObserver {
     if (line.scanned.nStrayWordColumn > 0) return;
     checkLineWords(m_context, line);
     checkLineDevices(m_context, line);
+    m_bFailed |= std::any_of(m_context.findings.begin() + long(nFindingsBefore), m_context.findings.end(),
+                             [](const TFinding &f) { return f.nSeverity == TSeverity::kError; });
   }
 
  private:
   CCheckContext &m_context;
+  bool m_bStopAtError = false;
+  bool m_bFailed = false;
 };
 
 // True for the message box that tells of the program's board replacing the IDE's.
@@ -123,9 +156,9 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
     finding.sCode = "RC001";
     finding.nLine = refusal.nLine;
     finding.sMessage = refusal.sMessage.toUtf8();
-    for (const TCheckedLine &line : context.lines)
-      if (line.nLine == refusal.nLine)
-        for (const std::wstring &sWord : line.keywordSuggestions) finding.suggestions.push_back(utf8(sWord));
+    const auto suggested = context.refusalSuggestions.find(refusal.nLine);
+    if (suggested != context.refusalSuggestions.end())
+      for (const std::wstring &sWord : suggested->second) finding.suggestions.push_back(utf8(sWord));
     for (const std::wstring &sWord : closestMotorOptions(refusal.sMessage)) finding.suggestions.push_back(utf8(sWord));
     context.findings.push_back(std::move(finding));
   }
@@ -167,6 +200,15 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
     if (finding.nSeverity == TSeverity::kWarning) ++result.nWarnings;
   }
   return result;
+}
+
+bool bLinesPassOnCurrentPlatform(const CProgramText &program) {
+  CCapturingMessageSink quiet;
+  CHostRobotConfiguration config;
+  CCheckContext context(config, program);
+  CLineChecker watch(context, true);
+  const bool bRefused = !readProgramConfiguration(config, program, &watch).empty();
+  return !bRefused && !watch.bFailed();
 }
 
 TCheckResult checkProgramText(const CProgramText &program, const TCheckOptions &options) {

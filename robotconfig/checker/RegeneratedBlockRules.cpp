@@ -73,6 +73,10 @@ void checkRegeneratedBlock(CCheckContext &context) {
     // Say which line of the program the unwritable device comes from.
     const CProgramText block(sBlock.toUtf8());
     TTokenizedConfigParms parms;
+    // The last accepted line of each keyword, found in one pass.
+    std::map<TConfigTypes, int> lastLineOfType;
+    for (const TCheckedLine &line : context.lines)
+      if (line.bAccepted) lastLineOfType[line.nType] = line.nLine;
     for (const TConfigurationDiagnostic &refusal : refused) {
       TFinding finding;
       finding.sCode = "RC902";
@@ -81,12 +85,11 @@ void checkRegeneratedBlock(CCheckContext &context) {
                                      : CString();
       finding.sMessage = userWorded(sBlockLine, refusal.sMessage);
       if (CRobotConfigurationBasic::nTokenizeLine(sBlockLine, parms) == lineTypeConfigPragma) {
-        const TConfigTypes nType = TConfigTypeDefns::lookupConfigType(parms.sParms[0]);
-        for (TCheckedLine &line : context.lines)
-          if (line.bAccepted && line.nType == nType) {
-            finding.nLine = line.nLine;
-            finding.nColumn = 1;
-          }
+        const auto last = lastLineOfType.find(TConfigTypeDefns::lookupConfigType(parms.sParms[0]));
+        if (last != lastLineOfType.end()) {
+          finding.nLine = last->second;
+          finding.nColumn = 1;
+        }
         if (finding.nLine > 0) finding.sMessage += "; change this line or the lines it depends on (board, controllers)";
       }
       context.findings.push_back(std::move(finding));
@@ -106,13 +109,16 @@ void checkRegeneratedBlock(CCheckContext &context) {
     context.bBlockHeld = bHeld;
   }
 
+  // A program that holds the settled block has exactly its lines, keyed by
+  // this very record: every accepted line finds itself, so nothing is lost.
+  if (bHeld) return;
+
   // The settled block, read back, indexes its lines by keyword and device.
-  CHostRobotConfiguration reread;
-  if (!bHeld) {
+  CHostRobotConfiguration readBack;
+  {
     CCapturingMessageSink quiet;
-    readProgramConfiguration(reread, CProgramText(sBlock.toUtf8()));
+    readProgramConfiguration(readBack, CProgramText(sBlock.toUtf8()));
   }
-  const CRobotConfigurationBasic &readBack = bHeld ? static_cast<const CRobotConfigurationBasic &>(context.config) : reread;
   std::multimap<std::pair<TConfigTypes, std::wstring>, TGeneratedLine> generated;
   const CProgramText block(sBlock.toUtf8());
   for (size_t i = 0; i < block.lines().size(); ++i) {

@@ -29,9 +29,14 @@ std::string uriOfPath(const std::string &sPath) {
   return sUri.empty() ? "stdin" : sUri;
 }
 
-json physicalLocation(const std::string &sUri, int nLine, int nColumn) {
+json physicalLocation(const std::string &sUri, int nLine, int nColumn, int nEndLine = 0, int nEndColumn = 0) {
   json region = {{"startLine", nLine > 0 ? nLine : 1}};
   if (nLine > 0 && nColumn > 0) region["startColumn"] = nColumn;
+  // SARIF's end column is the column after the region.
+  if (nLine > 0 && nColumn > 0 && nEndLine > 0 && nEndColumn >= nColumn) {
+    region["endLine"] = nEndLine;
+    region["endColumn"] = nEndColumn + 1;
+  }
   return {{"artifactLocation", {{"uri", sUri}}}, {"region", region}};
 }
 
@@ -70,7 +75,8 @@ std::string renderSarif(const std::vector<TFileFindings> &files, const std::stri
                      {"level", sarifLevel(finding.nSeverity)},
                      {"message", {{"text", sMessage}}},
                      {"locations", json::array({{{"physicalLocation",
-                                                  physicalLocation(sUri, finding.nLine, finding.nColumn)}}})}};
+                                                  physicalLocation(sUri, finding.nLine, finding.nColumn, finding.nEndLine,
+                                                                   finding.nEndColumn)}}})}};
       if (!finding.related.empty()) {
         json related = json::array();
         int nId = 1;

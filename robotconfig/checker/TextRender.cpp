@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <string_view>
 
 #include "robotconfig/checker/Render.h"
+#include "robotconfig/core/LineScan.h"
 #include "robotconfig/program/ProgramText.h"
 
 namespace {
@@ -22,22 +24,32 @@ std::string wordList(const std::vector<std::string> &words) {
   return s;
 }
 
-// The source line and a caret under the token at `nColumn`, as gcc shows them.
-std::string excerpt(const CProgramText &program, int nLine, int nColumn) {
+// Last column of the token the line's scan finds at `nColumn`; `nColumn` itself when none starts there.
+int tokenEnd(const CString &sLine, int nColumn) {
+  TTokenizedConfigParms parms;
+  TLineScan scan;
+  scanSourceLine(sLine, parms, scan);
+  for (int n = 0; n < scan.nTokens; ++n)
+    if (scan.spans[size_t(n)].nFirstColumn == nColumn) return std::max(nColumn, scan.spans[size_t(n)].nLastColumn);
+  return nColumn;
+}
+
+// The source line and a caret under columns `nColumn`..`nEndColumn` (the
+// token found there when 0), as gcc shows them.
+std::string excerpt(const CProgramText &program, int nLine, int nColumn, int nEndColumn) {
   if (nLine < 1 || size_t(nLine) > program.lines().size() || nColumn < 1) return "";
-  const std::wstring sLine = program.lineString(size_t(nLine - 1)).str();
+  const CString sText = program.lineString(size_t(nLine - 1));
+  const std::wstring &sLine = sText.str();
   const std::string sNumber = std::to_string(nLine);
   std::string sOut = " " + std::string(sNumber.size() < 4 ? 4 - sNumber.size() : 0, ' ') + sNumber + " | " +
-                     program.lineString(size_t(nLine - 1)).toUtf8() + "\n";
+                     sText.toUtf8() + "\n";
   std::wstring sMarks;
   const size_t nStart = size_t(nColumn - 1);
   // Blanks before the caret keep the line's tabs so that it stands under the token.
   for (size_t i = 0; i < nStart && i < sLine.size(); ++i) sMarks += sLine[i] == L'\t' ? L'\t' : L' ';
-  size_t nEnd = nStart;
-  while (nEnd < sLine.size() && sLine[nEnd] != L',' && sLine[nEnd] != L')' && sLine[nEnd] != L' ' && sLine[nEnd] != L'\t')
-    ++nEnd;
+  const int nEnd = nEndColumn >= nColumn ? nEndColumn : tokenEnd(sText, nColumn);
   sMarks += L'^';
-  if (nEnd > nStart + 1) sMarks += std::wstring(nEnd - nStart - 1, L'~');
+  sMarks += std::wstring(size_t(nEnd - nColumn), L'~');
   sOut += std::string(std::max<size_t>(sNumber.size(), 4) + 1, ' ') + " | " + CString(sMarks).toUtf8() + "\n";
   return sOut;
 }
@@ -56,14 +68,14 @@ std::string renderText(const TFileFindings &file, const TTextOptions &options) {
     }
     sOut += location(file.sFile, finding.nLine, finding.nColumn) + ": " + severityWord(finding.nSeverity) + ": " +
             finding.sMessage + " [" + finding.sCode + "]\n";
-    if (options.bShowSource && file.pProgram) sOut += excerpt(*file.pProgram, finding.nLine, finding.nColumn);
+    if (options.bShowSource && file.pProgram) sOut += excerpt(*file.pProgram, finding.nLine, finding.nColumn, finding.nEndColumn);
     if (!finding.suggestions.empty())
       sOut += location(file.sFile, finding.nLine, finding.nColumn) + ": note: did you mean " +
               wordList(finding.suggestions) + "?\n";
     for (const TRelatedLocation &related : finding.related) {
       sOut += location(file.sFile, related.nLine, related.nColumn) + ": note: " + related.sMessage + "\n";
       if (options.bShowSource && file.pProgram && related.nColumn > 0)
-        sOut += excerpt(*file.pProgram, related.nLine, related.nColumn);
+        sOut += excerpt(*file.pProgram, related.nLine, related.nColumn, 0);
     }
   }
   return sOut;

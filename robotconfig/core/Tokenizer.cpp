@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "robotconfig/core/RobotConfiguration.h"
+#include "robotconfig/core/LineScan.h"
 
 namespace {
 
@@ -36,9 +36,11 @@ size_t skipBlanks(TLineView line, size_t pos) {
 
 /// Reads the token that starts at `pos` (which must be inside the line),
 /// moves `pos` past what the token consumed, and returns the token cut to
-/// kMaxConfigTokenLength characters; `bCut` tells whether it was longer.
-TLineView readToken(TLineView line, size_t &pos, bool &bCut) {
+/// kMaxConfigTokenLength characters; `bCut` tells whether it was longer and
+/// `span` where the token stands as written (quotes included).
+TLineView readToken(TLineView line, size_t &pos, bool &bCut, TTokenSpan &span) {
   const size_t nLength = line.size();
+  const size_t nStart = pos;
   size_t nFirst = pos;
   size_t nEnd = pos;
   const wchar_t c = line[pos];
@@ -59,8 +61,16 @@ TLineView readToken(TLineView line, size_t &pos, bool &bCut) {
     }
     nEnd = pos;
   }
+  span.nFirstColumn = static_cast<int>(nStart) + 1;
+  span.nLastColumn = static_cast<int>(pos);
   bCut = nEnd - nFirst > static_cast<size_t>(kMaxConfigTokenLength);
   return line.substr(nFirst, std::min(nEnd - nFirst, static_cast<size_t>(kMaxConfigTokenLength)));
+}
+
+/// True when the rest of a line, from `pos` on, is empty or a comment.
+bool isCommentOrEmpty(TLineView line, size_t pos) {
+  const TLineView rest = line.substr(pos);
+  return rest.empty() || rest.substr(0, 2) == L"//" || rest.substr(0, 2) == L"/*";
 }
 
 /// True when `text` begins with `prefix`.
@@ -74,23 +84,46 @@ inline void storeToken(TTokenizedConfigParms &parms, int nIndex, TLineView token
 }  // namespace
 
 TTokenizedLineType CRobotConfigurationBasic::nTokenizeLine(const CString &sLine, TTokenizedConfigParms &parms) {
-  bool bCut = false;
-  return nTokenizeLineReportingCuts(sLine, parms, bCut);
+  TLineScan scan;
+  return scanSourceLine(sLine, parms, scan);
 }
 
 TTokenizedLineType CRobotConfigurationBasic::nTokenizeLineReportingCuts(const CString &sLine,
                                                                         TTokenizedConfigParms &parms, bool &bCut) {
-  bCut = false;
+  TLineScan scan;
+  const TTokenizedLineType nType = scanSourceLine(sLine, parms, scan);
+  bCut = scan.bCut;
+  return nType;
+}
+
+namespace {
+
+// The scan's result, recorded in `scan` as well.
+inline TTokenizedLineType finish(TLineScan &scan, TTokenizedLineType nType) {
+  scan.nType = nType;
+  return nType;
+}
+
+}  // namespace
+
+TTokenizedLineType scanSourceLine(const CString &sLine, TTokenizedConfigParms &parms, TLineScan &scan) {
+  scan = TLineScan();
   const TLineView line(sLine.str());
   const TLineView startMarker(sConfigStartMarker);
   const TLineView endMarker(sConfigEndMarker);
+  scan.nLength = static_cast<int>(line.size());
 
   size_t pos = skipBlanks(line, 0);
-  if (pos == line.size()) return lineTypeBlank;
+  if (pos == line.size()) return finish(scan, lineTypeBlank);
+  scan.nFirstColumn = static_cast<int>(pos) + 1;
 
   TTokenizerState state = TTokenizerState::kFirstToken;
   int n = 0;  // tokens stored
   bool bLastTokenIsCloseParen = false;
+  // Past the 13th token nothing is stored, but the layout is read on to the first ')'.
+  bool bStoring = true;
+  bool bLayoutDone = false;
+  int nLayoutTokens = 0;  // tokens of a configuration line before its first ')'
 
   // Nothing is returned from inside the loop once a token is stored, so the
   // tokens go straight into `parms` and early results leave it untouched.
@@ -98,53 +131,79 @@ TTokenizedLineType CRobotConfigurationBasic::nTokenizeLineReportingCuts(const CS
     pos = skipBlanks(line, pos);
     if (pos == line.size()) break;
     bool bTokenCut = false;
-    const TLineView token = readToken(line, pos, bTokenCut);
-    bLastTokenIsCloseParen = token == L")";
-    if (state == TTokenizerState::kKeyword || state == TTokenizerState::kParameters) bCut = bCut || bTokenCut;
+    TTokenSpan span;
+    const TLineView token = readToken(line, pos, bTokenCut, span);
+    const bool bInParameters = state == TTokenizerState::kKeyword || state == TTokenizerState::kParameters;
+    if (bInParameters && !bLayoutDone) {
+      // An unquoted ')' closes the parameters; only a comment may follow it.
+      if (line[static_cast<size_t>(span.nFirstColumn - 1)] == L')') {
+        scan.bClosed = true;
+        bLayoutDone = true;
+        const size_t nRest = skipBlanks(line, pos);
+        if (!isCommentOrEmpty(line, nRest)) scan.nTrailingColumn = static_cast<int>(nRest) + 1;
+      } else {
+        ++nLayoutTokens;
+      }
+    }
+    if (!bStoring) {
+      if (bLayoutDone) break;
+    } else {
+      bLastTokenIsCloseParen = token == L")";
+      if (bInParameters) scan.bCut = scan.bCut || bTokenCut;
 
-    switch (state) {
-      case TTokenizerState::kFirstToken:
-        if (startsWith(token, startMarker)) {
-          if (token.size() == startMarker.size()) {
-            state = TTokenizerState::kAfterStartMarker;
+      switch (state) {
+        case TTokenizerState::kFirstToken:
+          if (startsWith(token, startMarker)) {
+            if (token.size() == startMarker.size()) {
+              state = TTokenizerState::kAfterStartMarker;
+            } else {
+              const TLineView rest = token.substr(startMarker.size());
+              if (startsWith(rest, endMarker)) return finish(scan, lineTypeNoTokens);
+              scan.spans[static_cast<size_t>(n)] = {span.nFirstColumn + static_cast<int>(startMarker.size()),
+                                                    span.nLastColumn};
+              storeToken(parms, n++, rest);
+              state = TTokenizerState::kMarkerText;
+            }
+          } else if (token == L"#pragma") {
+            state = TTokenizerState::kAfterPragma;
           } else {
-            const TLineView rest = token.substr(startMarker.size());
-            if (startsWith(rest, endMarker)) return lineTypeNoTokens;
-            storeToken(parms, n++, rest);
-            state = TTokenizerState::kMarkerText;
+            // A statement with the empty-block marker behind it on the same line.
+            return finish(scan, line.find(TLineView(sConfigEmptyBlockMarker), 1) != TLineView::npos
+                                    ? lineTypeContainsMarker
+                                    : lineTypeOther);
           }
-        } else if (token == L"#pragma") {
-          state = TTokenizerState::kAfterPragma;
-        } else {
-          // A statement with the empty-block marker behind it on the same line.
-          return line.find(TLineView(sConfigEmptyBlockMarker), 1) != TLineView::npos ? lineTypeContainsMarker
-                                                                                     : lineTypeOther;
-        }
-        break;
-      case TTokenizerState::kAfterPragma:
-        if (token != L"config" && token != L"Config") return lineTypeOther;
-        state = TTokenizerState::kAfterConfig;
-        break;
-      case TTokenizerState::kAfterConfig:
-        if (token != L"(") return lineTypeOther;
-        state = TTokenizerState::kKeyword;
-        break;
-      case TTokenizerState::kKeyword:
-        storeToken(parms, n++, token);
-        state = TTokenizerState::kParameters;
-        break;
-      case TTokenizerState::kParameters:
-        storeToken(parms, n++, token);
-        break;
-      case TTokenizerState::kAfterStartMarker:
-        n = 0;
-        state = TTokenizerState::kMarkerText;
-        if (startsWith(token, endMarker)) return lineTypeNoTokens;
-        storeToken(parms, n++, token);
-        break;
-      case TTokenizerState::kMarkerText:
-        if (!startsWith(token, endMarker)) storeToken(parms, n++, token);
-        break;
+          break;
+        case TTokenizerState::kAfterPragma:
+          if (token != L"config" && token != L"Config") return finish(scan, lineTypeOther);
+          state = TTokenizerState::kAfterConfig;
+          break;
+        case TTokenizerState::kAfterConfig:
+          if (token != L"(") return finish(scan, lineTypeOther);
+          state = TTokenizerState::kKeyword;
+          break;
+        case TTokenizerState::kKeyword:
+          scan.spans[static_cast<size_t>(n)] = span;
+          storeToken(parms, n++, token);
+          state = TTokenizerState::kParameters;
+          break;
+        case TTokenizerState::kParameters:
+          scan.spans[static_cast<size_t>(n)] = span;
+          storeToken(parms, n++, token);
+          break;
+        case TTokenizerState::kAfterStartMarker:
+          n = 0;
+          state = TTokenizerState::kMarkerText;
+          if (startsWith(token, endMarker)) return finish(scan, lineTypeNoTokens);
+          scan.spans[static_cast<size_t>(n)] = span;
+          storeToken(parms, n++, token);
+          break;
+        case TTokenizerState::kMarkerText:
+          if (!startsWith(token, endMarker)) {
+            scan.spans[static_cast<size_t>(n)] = span;
+            storeToken(parms, n++, token);
+          }
+          break;
+      }
     }
 
     // Separator: a comma is consumed, a ')' is read as the next token, and
@@ -152,15 +211,25 @@ TTokenizedLineType CRobotConfigurationBasic::nTokenizeLineReportingCuts(const CS
     pos = skipBlanks(line, pos);
     if (pos == line.size()) break;
     const wchar_t next = line[pos];
-    if (next == L',')
+    if (next == L',') {
       ++pos;
-    else if (next != L')' && n > 0)
+    } else if (next != L')' && n > 0) {
+      if (state == TTokenizerState::kParameters && !bLayoutDone) {
+        // A second word without a comma before it: reading stops here.
+        size_t nWordEnd = pos;
+        bool bWordCut = false;
+        readToken(line, nWordEnd, bWordCut, scan.strayWord);
+        if (nWordEnd == pos) scan.strayWord.nLastColumn = scan.strayWord.nFirstColumn;
+        scan.nStrayAfter = nLayoutTokens - 1;
+      }
       break;
-    if (n >= kMaxConfigTokens) {
+    }
+    if (bStoring && n >= kMaxConfigTokens) {
       // Words after the last one stored are dropped unless only ")" follows.
-      pos = skipBlanks(line, pos);
-      if (state == TTokenizerState::kParameters && pos < line.size() && line[pos] != L')') bCut = true;
-      break;
+      const size_t nNext = skipBlanks(line, pos);
+      if (state == TTokenizerState::kParameters && nNext < line.size() && line[nNext] != L')') scan.bCut = true;
+      bStoring = false;
+      if (state != TTokenizerState::kParameters || bLayoutDone) break;
     }
   }
 
@@ -168,9 +237,11 @@ TTokenizedLineType CRobotConfigurationBasic::nTokenizeLineReportingCuts(const CS
   if (bLastTokenIsCloseParen && n > 0) {
     --n;
     parms.sParms[static_cast<size_t>(n)].Empty();
+    scan.spans[static_cast<size_t>(n)] = TTokenSpan();
   }
   parms.nNumbOfParms = n;
-  if (n == 0) return lineTypeNoTokens;
+  scan.nTokens = n;
+  if (n == 0) return finish(scan, lineTypeNoTokens);
   for (int i = n; i < kMaxConfigTokens; ++i) parms.sParms[static_cast<size_t>(i)].Empty();
-  return state == TTokenizerState::kMarkerText ? lineTypeMarkerComment : lineTypeConfigPragma;
+  return finish(scan, state == TTokenizerState::kMarkerText ? lineTypeMarkerComment : lineTypeConfigPragma);
 }

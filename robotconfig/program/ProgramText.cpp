@@ -51,7 +51,8 @@ bool mayBeConfigLine(std::string_view line) {
 // The role of one line: configuration lines and the marker lines that close a
 // block are part of it; so are blank lines inside it.
 TLineRole lineRole(const CString &sLine, TTokenizedConfigParms &parms) {
-  switch (CRobotConfigurationBasic::nTokenizeLine(sLine, parms)) {
+  TLineScan scan;
+  switch (scanSourceLine(sLine, parms, scan)) {
     case lineTypeBlank:
       return TLineRole::kBlank;
     case lineTypeConfigPragma:
@@ -60,9 +61,9 @@ TLineRole lineRole(const CString &sLine, TTokenizedConfigParms &parms) {
       return TLineRole::kMarker;
     case lineTypeNoTokens: {
       // Only the marker forms close a block; "#pragma config()" and the like do not.
-      CString sTrimmed(sLine);
-      sTrimmed.TrimLeft();
-      return sTrimmed.Find(sConfigStartMarker) == 0 ? TLineRole::kMarker : TLineRole::kOther;
+      const std::wstring_view marker(sConfigStartMarker);
+      return sLine.str().compare(size_t(scan.nFirstColumn - 1), marker.size(), marker) == 0 ? TLineRole::kMarker
+                                                                                           : TLineRole::kOther;
     }
     default:
       return TLineRole::kOther;
@@ -142,12 +143,13 @@ std::vector<TConfigurationDiagnostic> readProgramConfiguration(CRobotConfigurati
   CString sPath;
   config.getPathName(sPath);
   TTokenizedConfigParms parms;
+  TLineScan scan;
   CString sError, sLine;
   for (size_t i = 0; i < program.lines().size(); ++i) {
     if (!mayBeConfigLine(program.lineText(i))) continue;
-    bool bCut = false;
     program.decodeLine(i, sLine);
-    if (CRobotConfigurationBasic::nTokenizeLineReportingCuts(sLine, parms, bCut) != lineTypeConfigPragma) continue;
+    if (scanSourceLine(sLine, parms, scan) != lineTypeConfigPragma) continue;
+    const bool bCut = scan.bCut;
     const int nLine = static_cast<int>(i) + 1;
     sError.Empty();
     // The record keeps only what the tokens hold; a rewritten block would drop the rest.
@@ -158,12 +160,14 @@ std::vector<TConfigurationDiagnostic> readProgramConfiguration(CRobotConfigurati
                       parms.sParms[0]);
       diagnostics.push_back({nLine, sMessage});
     }
-    if (pObserver) pObserver->beforeLine(nLine, parms);
+    if (pObserver) pObserver->beforeLine(nLine, parms, scan);
     const bool bAccepted = config.bParseConfigDefinitionLine(parms, true, TLineNumber(nLine, 0), sPath, sError);
     if (pObserver) pObserver->afterLine(nLine, parms, bAccepted);
-    if (bAccepted) continue;
-    if (sError.IsEmpty()) sError.Format(L"'%s' configuration line rejected", parms.sParms[0]);
-    diagnostics.push_back({nLine, sError});
+    if (!bAccepted) {
+      if (sError.IsEmpty()) sError.Format(L"'%s' configuration line rejected", parms.sParms[0]);
+      diagnostics.push_back({nLine, sError});
+    }
+    if (pObserver && pObserver->bStopReading()) break;
   }
   if (pObserver) pObserver->beforeAfterReadingSteps();
   config.normalizeValuesAfterParsingConfiguration();
