@@ -30,6 +30,6 @@ configure_file(${PROJECT_SOURCE_DIR}/cmake/robotconfig.pc.in ${PROJECT_BINARY_DI
 install(FILES ${PROJECT_BINARY_DIR}/robotconfig.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
 if(TARGET robotcfg)
-  install(TARGETS robotcfg RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS robotcfg robotcfg-serve RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/docs/robotcfg.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()
