@@ -103,31 +103,33 @@ void checkRegeneratedBlock(CCheckContext &context) {
     }
     return;
   }
+  // The block is handed on only when it was settled from the caller's start.
+  const CProgramText block(bHeld ? std::string() : sBlock.toUtf8());
   if (context.bBoardKept) {
     context.bBlockSettled = true;
-    context.sSettledBlock = sBlock;
+    context.sSettledBlock = std::move(sBlock);
     context.bBlockHeld = bHeld;
   }
-
   // A program that holds the settled block has exactly its lines, keyed by
   // this very record: every accepted line finds itself, so nothing is lost.
   if (bHeld) return;
 
-  // The settled block, read back, indexes its lines by keyword and device.
+  // The settled block, read back, indexes the lines the net compares by keyword and device.
   CHostRobotConfiguration readBack;
   {
     CCapturingMessageSink quiet;
-    readProgramConfiguration(readBack, CProgramText(sBlock.toUtf8()));
+    readProgramConfiguration(readBack, block);
   }
   std::multimap<std::pair<TConfigTypes, std::wstring>, TGeneratedLine> generated;
-  const CProgramText block(sBlock.toUtf8());
+  CString sText;
+  TTokenizedConfigParms parms;
   for (size_t i = 0; i < block.lines().size(); ++i) {
-    TGeneratedLine line;
-    line.sText = block.lineString(i);
-    if (CRobotConfigurationBasic::nTokenizeLine(line.sText, line.parms) != lineTypeConfigPragma) continue;
-    const TConfigTypes nType = TConfigTypeDefns::lookupConfigType(line.parms.sParms[0]);
-    auto key = std::make_pair(nType, lineKey(readBack, nType, line.parms));
-    generated.emplace(std::move(key), std::move(line));
+    block.decodeLine(i, sText);
+    if (CRobotConfigurationBasic::nTokenizeLine(sText, parms) != lineTypeConfigPragma) continue;
+    const TConfigTypes nType = TConfigTypeDefns::lookupConfigType(parms.sParms[0]);
+    if (std::find(std::begin(kComparedTypes), std::end(kComparedTypes), nType) == std::end(kComparedTypes)) continue;
+    auto key = std::make_pair(nType, lineKey(readBack, nType, parms));
+    generated.emplace(std::move(key), TGeneratedLine{parms, sText});
   }
 
   for (TCheckedLine &line : context.lines) {
