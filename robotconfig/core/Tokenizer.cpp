@@ -159,8 +159,13 @@ TTokenizedLineType scanSourceLine(const CString &sLine, TTokenizedConfigParms &p
             } else {
               const TLineView rest = token.substr(startMarker.size());
               if (startsWith(rest, endMarker)) return finish(scan, lineTypeNoTokens);
-              scan.spans[static_cast<size_t>(n)] = {span.nFirstColumn + static_cast<int>(startMarker.size()),
-                                                    span.nLastColumn};
+              // The text after the marker, without the quotes of a quoted token.
+              const bool bQuoted = line[static_cast<size_t>(span.nFirstColumn - 1)] == L'"';
+              const bool bClosingQuote = bQuoted && span.nLastColumn > span.nFirstColumn &&
+                                         line[static_cast<size_t>(span.nLastColumn - 1)] == L'"';
+              scan.spans[static_cast<size_t>(n)] = {
+                  span.nFirstColumn + (bQuoted ? 1 : 0) + static_cast<int>(startMarker.size()),
+                  span.nLastColumn - (bClosingQuote ? 1 : 0)};
               storeToken(parms, n++, rest);
               state = TTokenizerState::kMarkerText;
             }
