@@ -31,9 +31,8 @@ std::vector<std::string> blockLines(const std::string &sText) {
   std::vector<std::string> lines;
   const CProgramText program(sText);
   for (size_t n = 0; n < program.lines().size(); ++n) {
-    TTokenizedConfigParms parms;
     TLineScan scan;
-    if (scanSourceLine(program.lineString(n), parms, scan) == lineTypeConfigPragma)
+    if (classifySourceBytes(program.lineText(n), scan) == lineTypeConfigPragma)
       lines.push_back(std::string(program.lineText(n)));
   }
   return lines;

@@ -176,6 +176,13 @@ TEST(Tokenizer, SpansHoldTheTokensOnTheFuzzCorpora) {
     for (size_t i = 0; i < program.lines().size(); ++i, ++nLines) {
       SCOPED_TRACE(entry.path().string() + ":" + std::to_string(i + 1));
       ASSERT_NO_FATAL_FAILURE(expectSpansHoldTokens(program.lineString(i).str()));
+      // Classifying the bytes gives the type and layout of the decoded line.
+      TTokenizedConfigParms parms;
+      TLineScan decoded, bytes;
+      const std::string_view line = program.lineText(i).substr(0, CProgramText::kMaxDecodedLineBytes);
+      ASSERT_EQ(classifySourceBytes(line, bytes), scanSourceLine(program.lineString(i), parms, decoded));
+      ASSERT_EQ(bytes.nTokens, decoded.nTokens);
+      ASSERT_EQ(bytes.bClosed, decoded.bClosed);
     }
   }
   EXPECT_GT(nLines, 1000u);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "robotconfig/core/RobotConfiguration.h"
 
@@ -33,3 +34,9 @@ struct TLineScan {
 /// Classifies `sLine` exactly as CRobotConfigurationBasic::nTokenizeLine does,
 /// fills `parms` as it does, and records the spans and layout in `scan`.
 TTokenizedLineType scanSourceLine(const CString &sLine, TTokenizedConfigParms &parms, TLineScan &scan);
+
+/// The same scan over a line's UTF-8 bytes, without its tokens: the line's
+/// type, the layout, and spans counted in bytes. Every character the reading
+/// acts on is ASCII, so the type is that of the decoded line; it spares the
+/// decoding where only the type is needed.
+TTokenizedLineType classifySourceBytes(std::string_view line, TLineScan &scan);

@@ -7,12 +7,17 @@
 #include <algorithm>
 #include <cstddef>
 #include <string_view>
+#include <type_traits>
 
 #include "robotconfig/core/LineScan.h"
 
 namespace {
 
-using TLineView = std::wstring_view;
+// A line as decoded text (wchar_t) or as its UTF-8 bytes (char): every
+// character the reading acts on is ASCII, and UTF-8 never encodes an ASCII
+// character with other bytes, so both give the same classification.
+template <typename C>
+using TLineView = std::basic_string_view<C>;
 
 // Where the reader stands in the line; decides what the next token means.
 enum class TTokenizerState {
@@ -26,10 +31,12 @@ enum class TTokenizerState {
 };
 
 /// True for the only two characters that separate tokens: space and tab.
-inline bool isBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
+template <typename C>
+inline bool isBlank(C c) { return c == C(' ') || c == C('\t'); }
 
 /// Position of the first non-blank character at or after `pos` (the line's length if none).
-size_t skipBlanks(TLineView line, size_t pos) {
+template <typename C>
+size_t skipBlanks(TLineView<C> line, size_t pos) {
   while (pos < line.size() && isBlank(line[pos])) ++pos;
   return pos;
 }
@@ -38,25 +45,26 @@ size_t skipBlanks(TLineView line, size_t pos) {
 /// moves `pos` past what the token consumed, and returns the token cut to
 /// kMaxConfigTokenLength characters; `bCut` tells whether it was longer and
 /// `span` where the token stands as written (quotes included).
-TLineView readToken(TLineView line, size_t &pos, bool &bCut, TTokenSpan &span) {
+template <typename C>
+TLineView<C> readToken(TLineView<C> line, size_t &pos, bool &bCut, TTokenSpan &span) {
   const size_t nLength = line.size();
   const size_t nStart = pos;
   size_t nFirst = pos;
   size_t nEnd = pos;
-  const wchar_t c = line[pos];
-  if (c == L'"') {
+  const C c = line[pos];
+  if (c == C('"')) {
     // Quoted: everything up to the closing quote, which may be missing.
     nFirst = pos + 1;
-    const size_t nClose = line.find(L'"', nFirst);
-    nEnd = nClose == TLineView::npos ? nLength : nClose;
-    pos = nClose == TLineView::npos ? nLength : nClose + 1;
-  } else if (c == L'(' || c == L')') {
+    const size_t nClose = line.find(C('"'), nFirst);
+    nEnd = nClose == TLineView<C>::npos ? nLength : nClose;
+    pos = nClose == TLineView<C>::npos ? nLength : nClose + 1;
+  } else if (c == C('(') || c == C(')')) {
     nEnd = ++pos;
   } else {
     // The stopping character is left for the caller; a comma here gives an empty token.
     while (pos < nLength) {
-      const wchar_t ch = line[pos];
-      if (isBlank(ch) || ch == L',' || ch == L'(' || ch == L')') break;
+      const C ch = line[pos];
+      if (isBlank(ch) || ch == C(',') || ch == C('(') || ch == C(')')) break;
       ++pos;
     }
     nEnd = pos;
@@ -68,17 +76,40 @@ TLineView readToken(TLineView line, size_t &pos, bool &bCut, TTokenSpan &span) {
 }
 
 /// True when the rest of a line, from `pos` on, is empty or a comment.
-bool isCommentOrEmpty(TLineView line, size_t pos) {
-  const TLineView rest = line.substr(pos);
-  return rest.empty() || rest.substr(0, 2) == L"//" || rest.substr(0, 2) == L"/*";
+template <typename C>
+bool isCommentOrEmpty(TLineView<C> line, size_t pos) {
+  const TLineView<C> rest = line.substr(pos);
+  return rest.empty() || (rest.size() >= 2 && rest[0] == C('/') && (rest[1] == C('/') || rest[1] == C('*')));
 }
 
 /// True when `text` begins with `prefix`.
-inline bool startsWith(TLineView text, TLineView prefix) { return text.substr(0, prefix.size()) == prefix; }
+template <typename C>
+inline bool startsWith(TLineView<C> text, const wchar_t *pzPrefix) {
+  size_t n = 0;
+  for (; pzPrefix[n]; ++n)
+    if (n >= text.size() || text[n] != C(pzPrefix[n])) return false;
+  return true;
+}
+
+/// True when `text` is exactly the ASCII text `pzWord`.
+template <typename C>
+inline bool isWord(TLineView<C> text, const wchar_t *pzWord) {
+  return startsWith(text, pzWord) && text.size() == std::char_traits<wchar_t>::length(pzWord);
+}
+
+/// Position of the ASCII text `pzText` in `line` at or after `nFrom`; npos when absent.
+template <typename C>
+size_t findText(TLineView<C> line, const wchar_t *pzText, size_t nFrom) {
+  for (size_t i = nFrom; i < line.size(); ++i)
+    if (startsWith(line.substr(i), pzText)) return i;
+  return TLineView<C>::npos;
+}
 
 /// Copies `token` into slot `nIndex` of `parms`.
-inline void storeToken(TTokenizedConfigParms &parms, int nIndex, TLineView token) {
-  parms.sParms[static_cast<size_t>(nIndex)].SetString(token.data(), static_cast<int>(token.size()));
+template <typename C>
+inline void storeToken(TTokenizedConfigParms *pParms, int nIndex, TLineView<C> token) {
+  if constexpr (std::is_same_v<C, wchar_t>)
+    if (pParms) pParms->sParms[static_cast<size_t>(nIndex)].SetString(token.data(), static_cast<int>(token.size()));
 }
 
 }  // namespace
@@ -106,11 +137,13 @@ inline TTokenizedLineType finish(TLineScan &scan, TTokenizedLineType nType) {
 
 }  // namespace
 
-TTokenizedLineType scanSourceLine(const CString &sLine, TTokenizedConfigParms &parms, TLineScan &scan) {
+namespace {
+
+// The scan of `line`; tokens go to `pParms` when given (decoded text only).
+template <typename C>
+TTokenizedLineType scanLine(TLineView<C> line, TTokenizedConfigParms *pParms, TLineScan &scan) {
   scan = TLineScan();
-  const TLineView line(sLine.str());
-  const TLineView startMarker(sConfigStartMarker);
-  const TLineView endMarker(sConfigEndMarker);
+  const size_t nStartMarker = std::char_traits<wchar_t>::length(sConfigStartMarker);
   scan.nLength = static_cast<int>(line.size());
 
   size_t pos = skipBlanks(line, 0);
@@ -132,11 +165,11 @@ TTokenizedLineType scanSourceLine(const CString &sLine, TTokenizedConfigParms &p
     if (pos == line.size()) break;
     bool bTokenCut = false;
     TTokenSpan span;
-    const TLineView token = readToken(line, pos, bTokenCut, span);
+    const TLineView<C> token = readToken(line, pos, bTokenCut, span);
     const bool bInParameters = state == TTokenizerState::kKeyword || state == TTokenizerState::kParameters;
     if (bInParameters && !bLayoutDone) {
       // An unquoted ')' closes the parameters; only a comment may follow it.
-      if (line[static_cast<size_t>(span.nFirstColumn - 1)] == L')') {
+      if (line[static_cast<size_t>(span.nFirstColumn - 1)] == C(')')) {
         scan.bClosed = true;
         bLayoutDone = true;
         const size_t nRest = skipBlanks(line, pos);
@@ -148,64 +181,64 @@ TTokenizedLineType scanSourceLine(const CString &sLine, TTokenizedConfigParms &p
     if (!bStoring) {
       if (bLayoutDone) break;
     } else {
-      bLastTokenIsCloseParen = token == L")";
+      bLastTokenIsCloseParen = isWord(token, L")");
       if (bInParameters) scan.bCut = scan.bCut || bTokenCut;
 
       switch (state) {
         case TTokenizerState::kFirstToken:
-          if (startsWith(token, startMarker)) {
-            if (token.size() == startMarker.size()) {
+          if (startsWith(token, sConfigStartMarker)) {
+            if (token.size() == nStartMarker) {
               state = TTokenizerState::kAfterStartMarker;
             } else {
-              const TLineView rest = token.substr(startMarker.size());
-              if (startsWith(rest, endMarker)) return finish(scan, lineTypeNoTokens);
+              const TLineView<C> rest = token.substr(nStartMarker);
+              if (startsWith(rest, sConfigEndMarker)) return finish(scan, lineTypeNoTokens);
               // The text after the marker, without the quotes of a quoted token.
-              const bool bQuoted = line[static_cast<size_t>(span.nFirstColumn - 1)] == L'"';
+              const bool bQuoted = line[static_cast<size_t>(span.nFirstColumn - 1)] == C('"');
               const bool bClosingQuote = bQuoted && span.nLastColumn > span.nFirstColumn &&
-                                         line[static_cast<size_t>(span.nLastColumn - 1)] == L'"';
+                                         line[static_cast<size_t>(span.nLastColumn - 1)] == C('"');
               scan.spans[static_cast<size_t>(n)] = {
-                  span.nFirstColumn + (bQuoted ? 1 : 0) + static_cast<int>(startMarker.size()),
+                  span.nFirstColumn + (bQuoted ? 1 : 0) + static_cast<int>(nStartMarker),
                   span.nLastColumn - (bClosingQuote ? 1 : 0)};
-              storeToken(parms, n++, rest);
+              storeToken(pParms, n++, rest);
               state = TTokenizerState::kMarkerText;
             }
-          } else if (token == L"#pragma") {
+          } else if (isWord(token, L"#pragma")) {
             state = TTokenizerState::kAfterPragma;
           } else {
             // A statement with the empty-block marker behind it on the same line.
-            return finish(scan, line.find(TLineView(sConfigEmptyBlockMarker), 1) != TLineView::npos
+            return finish(scan, findText(line, sConfigEmptyBlockMarker, 1) != TLineView<C>::npos
                                     ? lineTypeContainsMarker
                                     : lineTypeOther);
           }
           break;
         case TTokenizerState::kAfterPragma:
-          if (token != L"config" && token != L"Config") return finish(scan, lineTypeOther);
+          if (!isWord(token, L"config") && !isWord(token, L"Config")) return finish(scan, lineTypeOther);
           state = TTokenizerState::kAfterConfig;
           break;
         case TTokenizerState::kAfterConfig:
-          if (token != L"(") return finish(scan, lineTypeOther);
+          if (!isWord(token, L"(")) return finish(scan, lineTypeOther);
           state = TTokenizerState::kKeyword;
           break;
         case TTokenizerState::kKeyword:
           scan.spans[static_cast<size_t>(n)] = span;
-          storeToken(parms, n++, token);
+          storeToken(pParms, n++, token);
           state = TTokenizerState::kParameters;
           break;
         case TTokenizerState::kParameters:
           scan.spans[static_cast<size_t>(n)] = span;
-          storeToken(parms, n++, token);
+          storeToken(pParms, n++, token);
           break;
         case TTokenizerState::kAfterStartMarker:
           n = 0;
           state = TTokenizerState::kMarkerText;
-          if (startsWith(token, endMarker)) return finish(scan, lineTypeNoTokens);
+          if (startsWith(token, sConfigEndMarker)) return finish(scan, lineTypeNoTokens);
           scan.spans[static_cast<size_t>(n)] = span;
-          storeToken(parms, n++, token);
+          storeToken(pParms, n++, token);
           break;
         case TTokenizerState::kMarkerText:
-          if (!startsWith(token, endMarker)) {
+          if (!startsWith(token, sConfigEndMarker)) {
             scan.spans[static_cast<size_t>(n)] = span;
-            storeToken(parms, n++, token);
+            storeToken(pParms, n++, token);
           }
           break;
       }
@@ -215,10 +248,10 @@ TTokenizedLineType scanSourceLine(const CString &sLine, TTokenizedConfigParms &p
     // anything else ends the line once something has been stored.
     pos = skipBlanks(line, pos);
     if (pos == line.size()) break;
-    const wchar_t next = line[pos];
-    if (next == L',') {
+    const C next = line[pos];
+    if (next == C(',')) {
       ++pos;
-    } else if (next != L')' && n > 0) {
+    } else if (next != C(')') && n > 0) {
       if (state == TTokenizerState::kParameters && !bLayoutDone) {
         // A second word without a comma before it: reading stops here.
         size_t nWordEnd = pos;
@@ -232,7 +265,7 @@ TTokenizedLineType scanSourceLine(const CString &sLine, TTokenizedConfigParms &p
     if (bStoring && n >= kMaxConfigTokens) {
       // Words after the last one stored are dropped unless only ")" follows.
       const size_t nNext = skipBlanks(line, pos);
-      if (state == TTokenizerState::kParameters && nNext < line.size() && line[nNext] != L')') scan.bCut = true;
+      if (state == TTokenizerState::kParameters && nNext < line.size() && line[nNext] != C(')')) scan.bCut = true;
       bStoring = false;
       if (state != TTokenizerState::kParameters || bLayoutDone) break;
     }
@@ -241,12 +274,23 @@ TTokenizedLineType scanSourceLine(const CString &sLine, TTokenizedConfigParms &p
   // The closing parenthesis is read as a token but is not a parameter.
   if (bLastTokenIsCloseParen && n > 0) {
     --n;
-    parms.sParms[static_cast<size_t>(n)].Empty();
+    if (pParms) pParms->sParms[static_cast<size_t>(n)].Empty();
     scan.spans[static_cast<size_t>(n)] = TTokenSpan();
   }
-  parms.nNumbOfParms = n;
+  if (pParms) pParms->nNumbOfParms = n;
   scan.nTokens = n;
   if (n == 0) return finish(scan, lineTypeNoTokens);
-  for (int i = n; i < kMaxConfigTokens; ++i) parms.sParms[static_cast<size_t>(i)].Empty();
+  if (pParms)
+    for (int i = n; i < kMaxConfigTokens; ++i) pParms->sParms[static_cast<size_t>(i)].Empty();
   return finish(scan, state == TTokenizerState::kMarkerText ? lineTypeMarkerComment : lineTypeConfigPragma);
+}
+
+}  // namespace
+
+TTokenizedLineType scanSourceLine(const CString &sLine, TTokenizedConfigParms &parms, TLineScan &scan) {
+  return scanLine(TLineView<wchar_t>(sLine.str()), &parms, scan);
+}
+
+TTokenizedLineType classifySourceBytes(std::string_view line, TLineScan &scan) {
+  return scanLine(TLineView<char>(line), nullptr, scan);
 }

@@ -48,37 +48,26 @@ bool mayBeConfigLine(std::string_view line) {
   return line.compare(pos, 7, "#pragma") == 0;
 }
 
-// The role of one line: configuration lines and the marker lines that close a
-// block are part of it; so are blank lines inside it.
-TLineRole lineRole(const CString &sLine, TTokenizedConfigParms &parms) {
+// The role of line `nIndex`: configuration lines and the marker lines that
+// close a block are part of it; so are blank lines inside it. Most lines are
+// passed over on their first bytes; the others are classified on their bytes,
+// without decoding them.
+TLineRole lineRole(const CProgramText &program, size_t nIndex) {
+  const std::string_view line = program.lineText(nIndex).substr(0, CProgramText::kMaxDecodedLineBytes);
+  if (line.find_first_not_of(" \t") == std::string_view::npos) return TLineRole::kBlank;
+  if (!mayBeConfigLine(line) && line.find("//*!!") == std::string_view::npos) return TLineRole::kOther;
   TLineScan scan;
-  switch (scanSourceLine(sLine, parms, scan)) {
-    case lineTypeBlank:
-      return TLineRole::kBlank;
+  switch (classifySourceBytes(line, scan)) {
     case lineTypeConfigPragma:
       return TLineRole::kConfig;
     case lineTypeMarkerComment:
       return TLineRole::kMarker;
-    case lineTypeNoTokens: {
+    case lineTypeNoTokens:
       // Only the marker forms close a block; "#pragma config()" and the like do not.
-      const std::wstring_view marker(sConfigStartMarker);
-      return sLine.str().compare(size_t(scan.nFirstColumn - 1), marker.size(), marker) == 0 ? TLineRole::kMarker
-                                                                                           : TLineRole::kOther;
-    }
+      return line.compare(size_t(scan.nFirstColumn - 1), 5, "//*!!") == 0 ? TLineRole::kMarker : TLineRole::kOther;
     default:
       return TLineRole::kOther;
   }
-}
-
-// The role of line `nIndex`, decoding it only when its bytes could make it
-// more than an ordinary line: blank lines hold only blanks, and every other
-// role needs "#pragma" first or the marker somewhere.
-TLineRole lineRole(const CProgramText &program, size_t nIndex, CString &sLine, TTokenizedConfigParms &parms) {
-  const std::string_view line = program.lineText(nIndex);
-  if (line.find_first_not_of(" \t") == std::string_view::npos) return TLineRole::kBlank;
-  if (!mayBeConfigLine(line) && line.find("//*!!") == std::string_view::npos) return TLineRole::kOther;
-  program.decodeLine(nIndex, sLine);
-  return lineRole(sLine, parms);
 }
 
 // Which lines the block takes and where it starts.
@@ -92,9 +81,7 @@ struct TBlockPlan {
 TBlockPlan planBlock(const CProgramText &program) {
   const size_t nLines = program.lines().size();
   std::vector<TLineRole> roles(nLines);
-  CString sLine;
-  TTokenizedConfigParms parms;
-  for (size_t i = 0; i < nLines; ++i) roles[i] = lineRole(program, i, sLine, parms);
+  for (size_t i = 0; i < nLines; ++i) roles[i] = lineRole(program, i);
 
   std::vector<bool> bRemove(nLines, false);
   size_t nBlockStart = nLines;
