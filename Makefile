@@ -101,8 +101,9 @@ ci:
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
 
-# Rewrites the expected outputs of the example programs from the current tool;
-# review the diff before committing it.
+# Rewrites the expected outputs of the example programs, the mistakes, the
+# blocks and the command transcripts from the current tool; review the diff
+# before committing it.
 goldens: build
 	@for dir in examples/*/; do \
 	  opts=$$(cat $$dir/options); \
@@ -113,7 +114,5 @@ goldens: build
 	  opts=$$(sed -n '1s|^// options:||p' $$file); \
 	  $(ROBOTCFG) check $$opts $$file 2> $${file%.c}.expected || true; \
 	done
-	@for file in tests/blocks/*.c; do \
-	  opts=$$(sed -n '1s|^// options:||p' $$file); \
-	  $(ROBOTCFG) generate $$opts --stdin-filename $$file - < $$file > $${file%.c}.block 2>/dev/null || true; \
-	done
+	@ROBOTCONFIG_UPDATE_GOLDENS=1 ./$(BUILD_DIR)/tests/robotconfig_tests --gtest_filter='Blocks.*:Commands.TranscriptsHold' \
+	  >/dev/null || true

@@ -27,7 +27,7 @@ awk 'BEGIN { for (i = 0; i < 1000000; ++i) printf "#pragma config(DatalogSeries,
 # CPU seconds and peak KiB of one command.
 measure() {
   /usr/bin/time -o "$work/.time" -f '%U %S %M' "$@" >/dev/null 2>&1 || true
-  read -r user sys rss < "$work/.time"
+  read -r user sys rss < <(tail -1 "$work/.time")
   echo "$(echo "$user + $sys" | bc) $rss"
 }
 # Instructions per brick program of one command, as callgrind counts them.
