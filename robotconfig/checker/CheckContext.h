@@ -23,7 +23,6 @@ struct TCheckedLine {
   TConfigTypes nType = configTypeNotFound;
   bool bAccepted = false;
   std::set<int> reportedParms;  ///< parameters a finding (of any weight) is about
-  std::vector<std::wstring> keywordSuggestions;  ///< for a refused line with an unknown keyword
 };
 
 /// Who holds a sensor port that is not a sensor of its own.

@@ -121,9 +121,10 @@ class CLineChecker : public CReadingObserver {
     }
     checkLineSyntax(m_context, line);
     // Reading stopped early: what is missing is the missing comma's doing.
-    if (line.scanned.nStrayWordColumn > 0) return;
-    checkLineWords(m_context, line);
-    checkLineDevices(m_context, line);
+    if (line.scanned.nStrayWordColumn == 0) {
+      checkLineWords(m_context, line);
+      checkLineDevices(m_context, line);
+    }
     m_bFailed |= std::any_of(m_context.findings.begin() + long(nFindingsBefore), m_context.findings.end(),
                              [](const TFinding &f) { return f.nSeverity == TSeverity::kError; });
   }
