@@ -23,22 +23,19 @@ constexpr TParameterLimit kParameterLimits[] = {
 void checkLineSyntax(CCheckContext &context, TCheckedLine &line) {
   const TScannedLine &scanned = line.scanned;
   if (scanned.nStrayWordColumn > 0) {
-    TFinding &finding = context.report(line, "RC012", scanned.nStrayAfter,
-                                       "a comma is missing before '" + utf8(scanned.sStrayWord) +
-                                           "': the parameter holds two words, and reading stops at the second");
+    TFinding &finding = context.report(line, TRuleId::kMissingComma, scanned.nStrayAfter, {quoted(scanned.sStrayWord)});
     finding.nColumn = scanned.nStrayWordColumn;
     finding.nEndLine = line.nLine;
     finding.nEndColumn = scanned.nStrayWordColumn + int(scanned.sStrayWord.size()) - 1;
     return;
   }
   if (scanned.nTrailingColumn > 0) {
-    TFinding &finding = context.report(line, "RC011", -1,
-                                       "text after ')' is ignored and lost when the block is regenerated");
+    TFinding &finding = context.report(line, TRuleId::kTextAfterParenthesis, -1, {});
     finding.nColumn = scanned.nTrailingColumn;
     finding.nEndLine = line.nLine;
     finding.nEndColumn = scanned.nLength;
   } else if (!scanned.bClosed) {
-    TFinding &finding = context.report(line, "RC010", -1, "the configuration line has no closing ')'");
+    TFinding &finding = context.report(line, TRuleId::kMissingParenthesis, -1, {});
     finding.nColumn = scanned.nLength + 1;
   }
   for (const TParameterLimit &limit : kParameterLimits) {
@@ -47,9 +44,9 @@ void checkLineSyntax(CCheckContext &context, TCheckedLine &line) {
     int nLast = line.parms.nNumbOfParms - 1;
     while (nLast > limit.nMaxParms && line.parms.sParms[size_t(nLast)].IsEmpty()) --nLast;
     if (nLast <= limit.nMaxParms) continue;
-    context.report(line, "RC013", limit.nMaxParms + 1,
-                   "'" + utf8(line.parms.sParms[0]) + "' reads " + std::to_string(limit.nMaxParms) +
-                       (limit.nMaxParms == 1 ? " parameter" : " parameters") + "; " +
-                       quoted(line.parms.sParms[size_t(limit.nMaxParms + 1)]) + " and what follows are ignored");
+    context.report(line, TRuleId::kIgnoredParameter, limit.nMaxParms + 1,
+                   {quoted(line.parms.sParms[0]),
+                    std::to_string(limit.nMaxParms) + (limit.nMaxParms == 1 ? " parameter" : " parameters"),
+                    quoted(line.parms.sParms[size_t(limit.nMaxParms + 1)])});
   }
 }

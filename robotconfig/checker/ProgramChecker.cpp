@@ -33,23 +33,17 @@ int lastColumnOf(const TCheckedLine &line, int nParm) {
 
 }  // namespace
 
-TFinding &CCheckContext::report(TCheckedLine &line, const char *pzCode, int nParm, const std::string &sMessage) {
-  TFinding finding;
-  finding.sCode = pzCode;
-  const TCheckRule *pRule = findCheckRule(pzCode);
-  finding.nSeverity = pRule ? pRule->nSeverity : TSeverity::kError;
-  finding.nLine = line.nLine;
-  finding.nColumn = columnOf(line, nParm);
+TFinding &CCheckContext::report(TCheckedLine &line, TRuleId nRule, int nParm, std::initializer_list<std::string> args) {
+  line.reportedParms.insert(nParm);
+  findings.push_back(ruleFinding(nRule, line.nLine, columnOf(line, nParm), args));
   // An empty token has no extent; its comma is where it stands.
+  TFinding &finding = findings.back();
   const int nLast = lastColumnOf(line, nParm);
   if (nLast >= finding.nColumn) {
     finding.nEndLine = line.nLine;
     finding.nEndColumn = nLast;
   }
-  finding.sMessage = sMessage;
-  line.reportedParms.insert(nParm);
-  findings.push_back(std::move(finding));
-  return findings.back();
+  return finding;
 }
 
 namespace {
@@ -97,6 +91,7 @@ class CLineChecker : public CReadingObserver {
     m_bFailed |= scan.bCut;
     line.nType = TConfigTypeDefns::lookupConfigType(parms.sParms[0]);
     m_context.lines.push_back(std::move(line));
+    if (!m_context.bFactsTaken) takeFirstFacts(m_context);
     const TConfigurationSettings &settings = m_context.config.getSettings();
     m_context.sensorTypesBefore.assign(settings.nSensorTypes.begin(), settings.nSensorTypes.end());
     m_context.motorPinsBefore.clear();
@@ -108,6 +103,7 @@ class CLineChecker : public CReadingObserver {
     TCheckedLine &line = m_context.lines.back();
     const size_t nFindingsBefore = m_context.findings.size();
     line.bAccepted = bAccepted;
+    noteLineFacts(m_context);
     // A refused line has its reader's message; only a misspelt keyword gets a hint.
     // No later pass reads a refused line, so it is not kept.
     if (!bAccepted) {
@@ -158,10 +154,7 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
     messages = std::move(capture.messages);
   }
   for (const TConfigurationDiagnostic &refusal : result.refused) {
-    TFinding finding;
-    finding.sCode = "RC001";
-    finding.nLine = refusal.nLine;
-    finding.sMessage = refusal.sMessage.toUtf8();
+    TFinding finding = ruleFinding(TRuleId::kLineRefused, refusal.nLine, 0, {refusal.sMessage.toUtf8()});
     const auto suggested = context.refusalSuggestions.find(refusal.nLine);
     if (suggested != context.refusalSuggestions.end())
       for (const std::wstring &sWord : suggested->second) finding.suggestions.push_back(utf8(sWord));
@@ -173,17 +166,13 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
     CString sText(message.sText);
     sText.Replace(L"\n \n", L" ");
     sText.Replace(L'\n', L' ');
-    TFinding finding;
-    finding.nSeverity = TSeverity::kWarning;
-    finding.sMessage = sText.toUtf8();
-    if (bIsBoardChangeMessage(message)) {
-      finding.sCode = "RC502";
+    const bool bBoardChange = bIsBoardChangeMessage(message);
+    TFinding finding = ruleFinding(bBoardChange ? TRuleId::kBoardChanged : TRuleId::kPortRule, 0, 0, {sText.toUtf8()});
+    if (bBoardChange) {
       finding.nSeverity = options.bBoardChosen ? TSeverity::kWarning : TSeverity::kNote;
       for (const TCheckedLine &line : context.lines)
         if (line.nType == configTypeCircuitBoardType && line.bAccepted) finding.nLine = line.nLine;
       if (finding.nLine > 0) finding.nColumn = 1;
-    } else {
-      finding.sCode = "RC503";
     }
     context.findings.push_back(std::move(finding));
   }

@@ -80,15 +80,16 @@ std::string renderText(const TFileFindings &file, const TTextOptions &options) {
   const std::string sNote = severityLabel(TSeverity::kNote, options.bColour);
   for (const TFinding &finding : file.findings) {
     if (options.bErrorsOnly && finding.nSeverity != TSeverity::kError) continue;
-    if (finding.sCode == "RC001") {
+    if (finding.nRule == TRuleId::kLineRefused) {
       sOut += location(file.sFile, finding.nLine, 0) + sError + finding.sMessage + "\n";
       if (!finding.suggestions.empty())
         sOut += location(file.sFile, finding.nLine, 0) + sNote + "did you mean " + wordList(finding.suggestions) + "?\n";
       continue;
     }
     sOut += location(file.sFile, finding.nLine, finding.nColumn) + severityLabel(finding.nSeverity, options.bColour) +
-            finding.sMessage + " [" + finding.sCode + "]\n";
-    if (options.bShowSource && file.pProgram) sOut += excerpt(*file.pProgram, finding.nLine, finding.nColumn, finding.nEndColumn);
+            finding.sMessage + " [" + finding.code() + "]\n";
+    if (options.bShowSource && file.pProgram)
+      sOut += excerpt(*file.pProgram, finding.nLine, finding.nColumn, finding.nEndColumn);
     if (!finding.suggestions.empty())
       sOut += location(file.sFile, finding.nLine, finding.nColumn) + sNote + "did you mean " +
               wordList(finding.suggestions) + "?\n";
