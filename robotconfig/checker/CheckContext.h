@@ -23,8 +23,13 @@ struct TCheckedLine {
   TConfigTypes nType = configTypeNotFound;
   bool bAccepted = false;
   std::set<int> reportedParms;  ///< parameters a finding (of any weight) is about
-  std::vector<std::wstring> keywordSuggestions;  ///< for a refused line with an unknown keyword
   CString sLineText;
+  /// A refused line explained: the parameter the refusal is about (-1: the
+  /// keyword), the checker's words for it ("" keeps the reader's) and the
+  /// words that would be accepted.
+  int nRefusedParm = 0;
+  std::string sRefusalMessage;
+  std::vector<std::string> refusalSuggestions;
 };
 
 /// Who holds a sensor port that is not a sensor of its own.
@@ -89,6 +94,13 @@ void checkLineSyntax(CCheckContext &context, TCheckedLine &line);
 void checkLineWords(CCheckContext &context, TCheckedLine &line);
 /// Repeated devices, claimed ports, drive slots and names (RC201, RC301, RC302, RC40x).
 void checkLineDevices(CCheckContext &context, TCheckedLine &line);
+/// Numbers against the ranges of their fields (RC107).
+void checkLineNumbers(CCheckContext &context, TCheckedLine &line);
+/// The first number of a line its field cannot hold: its parameter, what is
+/// wrong and a word the user probably meant ("" when none); false when none.
+bool findNumberProblem(const TCheckedLine &line, int &nParm, std::string &sMessage, std::string &sSuggestion);
+/// A refused line: which parameter the refusal is about, in the checker's words, with the closest words.
+void explainRefusal(CCheckContext &context, TCheckedLine &line, const CString &sError);
 /// After the last line: devices on controllers the chain lacks (RC303).
 void checkDevicesOnHubs(CCheckContext &context);
 /// After reading: definitions the regenerated block no longer carries (RC901, RC902).

@@ -1,6 +1,7 @@
 #include "robotconfig/checker/ProgramChecker.h"
 
 #include <algorithm>
+#include <map>
 
 #include "robotconfig/checker/CheckContext.h"
 #include "robotconfig/checker/RuleTable.h"
@@ -40,25 +41,6 @@ TFinding &CCheckContext::report(TCheckedLine &line, const char *pzCode, int nPar
 
 namespace {
 
-// The option words closest to the word a Motor line was refused for; none for other refusals.
-std::vector<std::wstring> closestMotorOptions(const CString &sRefusal) {
-  const std::wstring sFormat = kBadMotorParmMessage;
-  const std::wstring sPrefix = sFormat.substr(0, sFormat.find(L"%s"));
-  const std::wstring &sText = sRefusal.str();
-  if (sText.rfind(sPrefix, 0) != 0 || sText.size() < sPrefix.size() + 1) return {};
-  std::vector<std::wstring> options;
-  for (const wchar_t *pzWord : motorOptionKeywords()) options.emplace_back(pzWord);
-  return closestWords(sText.substr(sPrefix.size(), sText.size() - sPrefix.size() - 1), options);
-}
-
-// The configuration keywords closest to a word no keyword matches.
-std::vector<std::wstring> closestKeywords(const CString &sWord) {
-  std::vector<std::wstring> keywords;
-  for (TConfigTypes nType = 0; nType < kNumbOfConfigTypes; ++nType)
-    keywords.push_back(TConfigTypeDefns::getConfigTypeName(nType));
-  return closestWords(sWord.str(), keywords);
-}
-
 // Watches the road: keeps each line with its layout and runs the line rules
 // right after the reader, while the record holds what the line left.
 class CLineChecker : public CReadingObserver {
@@ -83,16 +65,18 @@ class CLineChecker : public CReadingObserver {
   void afterLine(int, const TTokenizedConfigParms &, bool bAccepted) override {
     TCheckedLine &line = m_context.lines.back();
     line.bAccepted = bAccepted;
-    // A refused line has its reader's message; only a misspelt keyword gets a hint.
-    if (!bAccepted) {
-      if (line.nType == configTypeNotFound) line.keywordSuggestions = closestKeywords(line.parms.sParms[0]);
-      return;
-    }
+    // A refused line is explained once its message is known.
+    if (!bAccepted) return;
     checkLineSyntax(m_context, line);
     // Reading stopped early: what is missing is the missing comma's doing.
     if (line.scanned.nStrayWordColumn > 0) return;
+    checkLineNumbers(m_context, line);
     checkLineWords(m_context, line);
     checkLineDevices(m_context, line);
+  }
+
+  void lineRefused(int, const CString &sMessage) override {
+    explainRefusal(m_context, m_context.lines.back(), sMessage);
   }
 
  private:
@@ -118,15 +102,23 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
     context.bBoardKept = pToggles->getIDECircuitBoardType() == nBoardBefore;
     messages = std::move(capture.messages);
   }
+  // Each refusal at the word it is about, in the checker's words when it has them.
+  std::map<int, const TCheckedLine *> linesByNumber;
+  for (const TCheckedLine &line : context.lines) linesByNumber[line.nLine] = &line;
   for (const TConfigurationDiagnostic &refusal : result.refused) {
     TFinding finding;
     finding.sCode = "RC001";
     finding.nLine = refusal.nLine;
     finding.sMessage = refusal.sMessage.toUtf8();
-    for (const TCheckedLine &line : context.lines)
-      if (line.nLine == refusal.nLine)
-        for (const std::wstring &sWord : line.keywordSuggestions) finding.suggestions.push_back(utf8(sWord));
-    for (const std::wstring &sWord : closestMotorOptions(refusal.sMessage)) finding.suggestions.push_back(utf8(sWord));
+    const auto found = linesByNumber.find(refusal.nLine);
+    const TCheckedLine *pLine = found == linesByNumber.end() ? nullptr : found->second;
+    finding.nColumn = pLine ? CCheckContext::columnOf(*pLine, pLine->nRefusedParm) : 1;
+    // A line the tokenizer cut has that diagnostic first; the reader's refusal comes last.
+    const bool bLastOfLine = &refusal == &result.refused.back() || (&refusal + 1)->nLine != refusal.nLine;
+    if (pLine && !pLine->bAccepted && bLastOfLine) {
+      if (!pLine->sRefusalMessage.empty()) finding.sMessage = pLine->sRefusalMessage;
+      finding.suggestions = pLine->refusalSuggestions;
+    }
     context.findings.push_back(std::move(finding));
   }
   // Messages of the reading: the board change and the port-order rules.

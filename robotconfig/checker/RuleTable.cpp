@@ -26,6 +26,15 @@ constexpr TCheckRule kRules[] = {
     {"RC014", "missing-motor", kError, "A drive train or gripper arm names fewer motors than it drives.",
      "The regenerated line would name 'None' for the missing motors, which does not read back; name a motor "
      "for every slot."},
+    {"RC015", "line-in-comment", kError, "A configuration line stands inside a /* */ comment.",
+     "The compiler does not see it, so the device or setting does not exist; take the line out of the comment or "
+     "delete it."},
+    {"RC016", "misspelt-pragma", kError, "A '#pragma' line looks like a configuration line but is not one.",
+     "A misspelt 'config' keyword or a missing '(' makes the compiler skip the line, so the device does not exist; "
+     "write '#pragma config(...)'."},
+    {"RC017", "comment-not-kept", kError, "A comment after ')' cannot be carried to the regenerated line.",
+     "The regenerated block has no line for it, or the comment runs on past the line; move the comment to a line "
+     "of its own."},
     {"RC101", "unknown-word", kError, "A word is none of the words its position accepts.",
      "The record replaces an unknown word by its 'none' value, so the device or setting is lost; use one "
      "of the suggested words."},
@@ -40,6 +49,9 @@ constexpr TCheckRule kRules[] = {
      "The mode is dropped; use a mode of the sensor's type or none."},
     {"RC106", "legacy-word", kNote, "An older word is written in its current form.",
      "Nothing is lost; the regenerated block uses the current word."},
+    {"RC107", "bad-number", kError, "A number does not fit its field or is not written as the field reads it.",
+     "The reader keeps only what fits (300 becomes a servo position of 44, 4.5 becomes 0); write a whole "
+     "number in the range the message names."},
     {"RC201", "defined-twice", kError, "A device or setting is defined twice.",
      "Only the later line counts; the earlier definition is lost. Remove one of the lines."},
     {"RC301", "pin-conflict", kError, "Two devices claim the same pin or port.",
@@ -48,6 +60,9 @@ constexpr TCheckRule kRules[] = {
      "A motor can drive one wheel or arm joint; give each slot its own motor."},
     {"RC303", "missing-hub", kError, "A device sits on a controller or port the configuration does not provide.",
      "Declare the controller with a Hubs line (and enable external controllers) or use a port that exists."},
+    {"RC304", "sensor-on-controller-port", kError, "A sensor stands on a port that carries a controller chain.",
+     "The port's wire goes to the motor/servo controllers, so the sensor cannot be there; move it to a free port "
+     "or take the port out of the 'Hubs' line."},
     {"RC401", "duplicate-name", kError, "Two devices have the same name.",
      "The names become variables of the robot program, which will not compile; rename one device."},
     {"RC402", "invalid-name", kError, "A device name is no valid identifier.",

@@ -163,6 +163,7 @@ std::vector<TConfigurationDiagnostic> readProgramConfiguration(CRobotConfigurati
     if (pObserver) pObserver->afterLine(nLine, parms, bAccepted);
     if (bAccepted) continue;
     if (sError.IsEmpty()) sError.Format(L"'%s' configuration line rejected", parms.sParms[0]);
+    if (pObserver) pObserver->lineRefused(nLine, sError);
     diagnostics.push_back({nLine, sError});
   }
   if (pObserver) pObserver->beforeAfterReadingSteps();

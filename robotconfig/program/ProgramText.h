@@ -66,6 +66,8 @@ class CReadingObserver {
   /// After it; `bAccepted` is false when the line was refused (the refusal
   /// is in the returned diagnostics).
   virtual void afterLine(int nLine, const TTokenizedConfigParms &parms, bool bAccepted) = 0;
+  /// Right after afterLine for a refused line, with the refusal's message.
+  virtual void lineRefused(int /*nLine*/, const CString & /*sMessage*/) {}
   /// After the last line, before the after-reading steps.
   virtual void beforeAfterReadingSteps() {}
 };
