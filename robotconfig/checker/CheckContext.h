@@ -101,6 +101,8 @@ void checkLineNumbers(CCheckContext &context, TCheckedLine &line);
 bool findNumberProblem(const TCheckedLine &line, int &nParm, std::string &sMessage, std::string &sSuggestion);
 /// A refused line: which parameter the refusal is about, in the checker's words, with the closest words.
 void explainRefusal(CCheckContext &context, TCheckedLine &line, const CString &sError);
+/// Lines the compiler skips: configuration lines in comments, misspelt pragmas (RC015, RC016).
+void checkProgramLines(CCheckContext &context);
 /// After the last line: devices on controllers the chain lacks (RC303).
 void checkDevicesOnHubs(CCheckContext &context);
 /// After reading: definitions the regenerated block no longer carries (RC901, RC902).

@@ -207,6 +207,16 @@ void checkName(CCheckContext &context, TCheckedLine &line) {
   const CString &sName = line.parms.sParms[2];
   if (sName.IsEmpty()) return;
   if (!bIsIdentifier(sName.str())) {
+    if (sName.Find(L' ') >= 0 || sName.Find(L'\t') >= 0) {
+      CString sJoined(sName);
+      sJoined.Trim();
+      sJoined.Replace(L' ', L'_');
+      sJoined.Replace(L'\t', L'_');
+      TFinding &finding = context.report(line, "RC402", 2,
+                                         quoted(sName) + " is a name with a blank, which a name cannot hold; use '_'");
+      if (bIsIdentifier(sJoined.str())) finding.suggestions.push_back(utf8(sJoined));
+      return;
+    }
     context.report(line, "RC402", 2,
                    quoted(sName) + " is not a valid name: use letters, digits and '_', not starting with a digit");
     return;
@@ -256,7 +266,16 @@ void checkDevicesOnHubs(CCheckContext &context) {
     // A warning about a line's other words does not excuse its port.
     if (!line.bAccepted) continue;
     const CString &sPort = line.parms.sParms[1];
-    if (line.nType == configTypeMotor) {
+    if (line.nType == configTypeSensor && bIsBrickPlatform(pToggles->getPlatformKind())) {
+      // The port's wire leads to the controller chain of a Hubs line.
+      const int nPort = config.getIndexForSensorName(sPort);
+      const auto &hubs = config.getSettings().nSensorPortHubs;
+      if (nPort < 0 || nPort >= int(hubs.size()) || hubs[size_t(nPort)][0] <= 0) continue;
+      if (getSensorTypeIndex(line.parms.sParms[3], true) <= 0) continue;
+      context.report(line, "RC304", 1,
+                     "sensor port " + quoted(sPort) +
+                         " carries the motor/servo controller chain of the 'Hubs' line, so no sensor can be there");
+    } else if (line.nType == configTypeMotor) {
       const int nMotor = config.getIndexForDefaultMotorName(sPort);
       if (nMotor < 0 || config.bIsValidMotorPort(nMotor) || config.getMotorTypeInConfig(nMotor) == 0) continue;
       context.report(line, "RC303", 1,

@@ -140,6 +140,7 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
     }
     context.findings.push_back(std::move(finding));
   }
+  checkProgramLines(context);
   checkDevicesOnHubs(context);
   // Only a program the rules above pass is worth regenerating.
   const bool bErrorsSoFar = std::any_of(context.findings.begin(), context.findings.end(),

@@ -33,6 +33,53 @@ std::string_view CProgramText::lineText(size_t nIndex) const {
   return std::string_view(m_sBytes).substr(line.nOffset, line.nLength);
 }
 
+std::vector<int> blockCommentOpeners(const CProgramText &program) {
+  const std::string &sBytes = program.bytes();
+  if (sBytes.find("/*") == std::string::npos) return {};
+  std::vector<int> openers(program.lines().size(), 0);
+  enum { kCode, kLineComment, kBlockComment, kString, kCharacter } nState = kCode;
+  int nOpener = 0;
+  for (size_t nLine = 0; nLine < program.lines().size(); ++nLine) {
+    const CProgramText::TLine &line = program.lines()[nLine];
+    if (nState == kBlockComment) openers[nLine] = nOpener;
+    // A line comment, string or character literal ends with its line.
+    if (nState != kBlockComment) nState = kCode;
+    const size_t nEnd = line.nOffset + line.nLength;
+    for (size_t i = line.nOffset; i < nEnd; ++i) {
+      const char c = sBytes[i];
+      const char cNext = i + 1 < nEnd ? sBytes[i + 1] : '\0';
+      switch (nState) {
+        case kCode:
+          if (c == '/' && cNext == '*') {
+            nState = kBlockComment;
+            nOpener = int(nLine) + 1;
+            ++i;
+          } else if (c == '/' && cNext == '/') {
+            nState = kLineComment;
+          } else if (c == '"') {
+            nState = kString;
+          } else if (c == '\'') {
+            nState = kCharacter;
+          }
+          break;
+        case kBlockComment:
+          if (c == '*' && cNext == '/') {
+            nState = kCode;
+            ++i;
+          }
+          break;
+        case kString:
+        case kCharacter:
+          if (c == '\\') ++i;
+          else if (c == (nState == kString ? '"' : '\'')) nState = kCode;
+          break;
+        case kLineComment: break;
+      }
+    }
+  }
+  return openers;
+}
+
 namespace {
 
 // What a line is to the block finder.
@@ -93,7 +140,10 @@ TBlockPlan planBlock(const CProgramText &program) {
   std::vector<TLineRole> roles(nLines);
   CString sLine;
   TTokenizedConfigParms parms;
-  for (size_t i = 0; i < nLines; ++i) roles[i] = lineRole(program, i, sLine, parms);
+  // A line inside a /* */ comment is no part of the block: the compiler never sees it.
+  const std::vector<int> commented = blockCommentOpeners(program);
+  for (size_t i = 0; i < nLines; ++i)
+    roles[i] = !commented.empty() && commented[i] != 0 ? TLineRole::kOther : lineRole(program, i, sLine, parms);
 
   std::vector<bool> bRemove(nLines, false);
   size_t nBlockStart = nLines;
@@ -143,8 +193,10 @@ std::vector<TConfigurationDiagnostic> readProgramConfiguration(CRobotConfigurati
   config.getPathName(sPath);
   TTokenizedConfigParms parms;
   CString sError, sLine;
+  // The compiler does not see configuration lines inside /* */ comments, and neither does the road.
+  const std::vector<int> commented = blockCommentOpeners(program);
   for (size_t i = 0; i < program.lines().size(); ++i) {
-    if (!mayBeConfigLine(program.lineText(i))) continue;
+    if (!mayBeConfigLine(program.lineText(i)) || (!commented.empty() && commented[i] != 0)) continue;
     bool bCut = false;
     program.decodeLine(i, sLine);
     if (CRobotConfigurationBasic::nTokenizeLineReportingCuts(sLine, parms, bCut) != lineTypeConfigPragma) continue;

@@ -50,6 +50,12 @@ class CProgramText {
   size_t m_nBomLength = 0;
 };
 
+/// For each line of `program`, the 1-based line whose "/*" opened the block
+/// comment the line starts in; 0 for a line that starts outside any. Strings,
+/// character literals and "//" comments are followed as the compiler reads
+/// them. Empty when the program holds no "/*" at all.
+std::vector<int> blockCommentOpeners(const CProgramText &program);
+
 /// A configuration line the record refused.
 struct TConfigurationDiagnostic {
   int nLine;         ///< 1-based line number
