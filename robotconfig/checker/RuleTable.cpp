@@ -32,9 +32,6 @@ constexpr TCheckRule kRules[] = {
     {"RC016", "misspelt-pragma", kError, "A '#pragma' line looks like a configuration line but is not one.",
      "A misspelt 'config' keyword or a missing '(' makes the compiler skip the line, so the device does not exist; "
      "write '#pragma config(...)'."},
-    {"RC017", "comment-not-kept", kError, "A comment after ')' cannot be carried to the regenerated line.",
-     "The regenerated block has no line for it, or the comment runs on past the line; move the comment to a line "
-     "of its own."},
     {"RC101", "unknown-word", kError, "A word is none of the words its position accepts.",
      "The record replaces an unknown word by its 'none' value, so the device or setting is lost; use one "
      "of the suggested words."},

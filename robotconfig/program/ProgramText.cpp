@@ -128,10 +128,76 @@ TLineRole lineRole(const CProgramText &program, size_t nIndex, CString &sLine, T
 }
 
 // Which lines the block takes and where it starts.
+// A comment after the ')' of a configuration line, which the regenerated block carries.
+struct TTrailingComment {
+  size_t nLine;            ///< the line it stands on
+  TConfigTypes nType;      ///< the line's keyword
+  CString sFirst;          ///< the line's first parameter: which device
+  std::string_view sText;  ///< the bytes after ')', blanks before the comment included
+  bool bRunsOn;            ///< a "/*" that the line does not close
+};
+
 struct TBlockPlan {
   std::vector<bool> bRemove;
   size_t nBlockStart;  ///< the line the block is written at; the line count when there is no block
+  std::vector<TTrailingComment> comments;
 };
+
+// The bytes after the ')' that closes a configuration line's parameters; empty
+// when there is none, or when a parameter holds two words (reading stopped).
+// Every byte the walk looks at is ASCII, which UTF-8 never uses inside a character.
+std::string_view textAfterParameters(std::string_view line) {
+  size_t pos = line.find('(');
+  if (pos == std::string_view::npos) return {};
+  ++pos;
+  const auto skipBlanks = [&line](size_t at) {
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    return at;
+  };
+  for (;;) {
+    pos = skipBlanks(pos);
+    if (pos >= line.size()) return {};
+    if (line[pos] == ')') return line.substr(pos + 1);
+    if (line[pos] == '"') {
+      const size_t nClose = line.find('"', pos + 1);
+      if (nClose == std::string_view::npos) return {};
+      pos = nClose + 1;
+    } else if (line[pos] == '(') {
+      ++pos;
+    } else {
+      while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t' && line[pos] != ',' && line[pos] != '(' &&
+             line[pos] != ')')
+        ++pos;
+    }
+    pos = skipBlanks(pos);
+    if (pos < line.size() && line[pos] == ',') ++pos;
+    else if (pos < line.size() && line[pos] != ')') return {};
+  }
+}
+
+// The comment that follows a configuration line's ')', if that is all that follows it.
+bool trailingComment(std::string_view line, std::string_view &sText, bool &bRunsOn) {
+  sText = textAfterParameters(line);
+  const size_t nStart = sText.find_first_not_of(" \t");
+  if (nStart == std::string_view::npos) return false;
+  const std::string_view rest = sText.substr(nStart);
+  bRunsOn = false;
+  if (rest.compare(0, 2, "//") == 0) return true;
+  if (rest.compare(0, 2, "/*") != 0) return false;
+  // Comments up to the line's end: a "/*" left open runs on into the next lines.
+  for (size_t i = 0; i < rest.size();) {
+    if (rest.compare(i, 2, "//") == 0) return true;
+    if (rest.compare(i, 2, "/*") != 0) return false;
+    const size_t nClose = rest.find("*/", i + 2);
+    if (nClose == std::string_view::npos) {
+      bRunsOn = true;
+      return true;
+    }
+    i = rest.find_first_not_of(" \t", nClose + 2);
+    if (i == std::string_view::npos) return true;
+  }
+  return true;
+}
 
 // The block of `program`: every configuration line, and the first marker line
 // after the block's start together with one blank line after it.
@@ -146,12 +212,21 @@ TBlockPlan planBlock(const CProgramText &program) {
     roles[i] = !commented.empty() && commented[i] != 0 ? TLineRole::kOther : lineRole(program, i, sLine, parms);
 
   std::vector<bool> bRemove(nLines, false);
+  std::vector<TTrailingComment> comments;
   size_t nBlockStart = nLines;
   bool bMarkerTaken = false;
   for (size_t i = 0; i < nLines; ++i) {
     if (roles[i] == TLineRole::kConfig) {
       bRemove[i] = true;
       nBlockStart = std::min(nBlockStart, i);
+      TTrailingComment comment{i, configTypeNotFound, CString(), {}, false};
+      if (trailingComment(program.lineText(i), comment.sText, comment.bRunsOn)) {
+        program.decodeLine(i, sLine);
+        CRobotConfigurationBasic::nTokenizeLine(sLine, parms);
+        comment.nType = TConfigTypeDefns::lookupConfigType(parms.sParms[0]);
+        comment.sFirst = parms.sParms[1];
+        comments.push_back(std::move(comment));
+      }
     } else if (roles[i] == TLineRole::kMarker && !bMarkerTaken) {
       bMarkerTaken = true;
       bRemove[i] = true;
@@ -169,16 +244,71 @@ TBlockPlan planBlock(const CProgramText &program) {
       std::fill(bRemove.begin() + long(i), bRemove.begin() + long(j), true);
     i = j;
   }
-  return {std::move(bRemove), nBlockStart};
+  return {std::move(bRemove), nBlockStart, std::move(comments)};
 }
 
 // The bytes written in the block's place; empty when the program stays as it is
-// (an empty text for a program without a block).
-std::string blockBytes(const CProgramText &program, const CString &sGenerated, bool bHadBlock) {
+// (an empty text for a program without a block). A comment that followed a
+// line goes to the regenerated line of the same device (same keyword and
+// first parameter, or the only line of its keyword); `bCarried` tells which did.
+std::string blockBytes(const CProgramText &program, const CString &sGenerated, bool bHadBlock,
+                       const std::vector<TTrailingComment> &comments, std::vector<bool> &bCarried) {
   std::string sBlock = encodeGeneratedBlock(sGenerated, program.lineEnding());
+  bCarried.assign(comments.size(), false);
   if (sBlock.empty() && bHadBlock)  // an emptied block keeps its place with the empty-block marker
     sBlock = CString(sConfigEmptyBlockMarker).toUtf8() + program.lineEnding() + program.lineEnding();
-  return sBlock;
+  if (comments.empty()) return sBlock;
+  // The generated lines, each with its keyword and first parameter.
+  struct TGenerated {
+    std::string sText;
+    TConfigTypes nType;
+    CString sFirst;
+    int nComment;
+  };
+  std::vector<TGenerated> generated;
+  const std::string sEnding = program.lineEnding();
+  TTokenizedConfigParms parms;
+  for (size_t nAt = 0; nAt < sBlock.size();) {
+    size_t nEnd = sBlock.find(sEnding, nAt);
+    if (nEnd == std::string::npos) nEnd = sBlock.size();
+    TGenerated line{sBlock.substr(nAt, nEnd - nAt), configTypeNotFound, CString(), -1};
+    if (CRobotConfigurationBasic::nTokenizeLine(CString::fromUtf8(line.sText), parms) == lineTypeConfigPragma) {
+      line.nType = TConfigTypeDefns::lookupConfigType(parms.sParms[0]);
+      line.sFirst = parms.sParms[1];
+    }
+    generated.push_back(std::move(line));
+    nAt = nEnd + sEnding.size();
+  }
+  const auto countOfType = [](const auto &lines, TConfigTypes nType) {
+    return std::count_if(lines.begin(), lines.end(), [nType](const auto &line) { return line.nType == nType; });
+  };
+  for (size_t c = 0; c < comments.size(); ++c) {
+    const TTrailingComment &comment = comments[c];
+    if (comment.bRunsOn || comment.nType == configTypeNotFound) continue;
+    TGenerated *pTarget = nullptr;
+    for (TGenerated &line : generated)
+      if (line.nComment < 0 && line.nType == comment.nType && line.sFirst == comment.sFirst) pTarget = &line;
+    if (!pTarget && countOfType(generated, comment.nType) == 1 && countOfType(comments, comment.nType) == 1)
+      for (TGenerated &line : generated)
+        if (line.nComment < 0 && line.nType == comment.nType) pTarget = &line;
+    if (!pTarget) continue;
+    pTarget->nComment = int(c);
+    bCarried[c] = true;
+  }
+  std::string sOut;
+  sOut.reserve(sBlock.size() + 64 * comments.size());
+  for (const TGenerated &line : generated) {
+    sOut += line.sText;
+    if (line.nComment >= 0) sOut += comments[size_t(line.nComment)].sText;
+    sOut += sEnding;
+  }
+  return sOut;
+}
+
+// A comment the block does not carry stays where its line stood, as a line of its own.
+std::string leftComment(const CProgramText &program, const TTrailingComment &comment) {
+  const std::string_view sText = comment.sText.substr(comment.sText.find_first_not_of(" \t"));
+  return std::string(sText) + program.lineEnding();
 }
 
 }  // namespace
@@ -293,18 +423,24 @@ std::string encodeGeneratedBlock(const CString &sGenerated, const char *pzLineEn
   return sOut;
 }
 
-std::string replaceConfigurationBlock(const CProgramText &program, const CString &sGenerated) {
-  const TBlockPlan plan = planBlock(program);
+namespace {
+
+// replaceConfigurationBlock with the block planned.
+std::string replaceBlock(const CProgramText &program, const TBlockPlan &plan, const CString &sGenerated) {
   const size_t nLines = program.lines().size();
   const bool bHadBlock = plan.nBlockStart < nLines;
-  const std::string sBlock = blockBytes(program, sGenerated, bHadBlock);
+  std::vector<bool> bCarried;
+  const std::string sBlock = blockBytes(program, sGenerated, bHadBlock, plan.comments, bCarried);
   if (sBlock.empty() && !bHadBlock) return program.bytes();
 
   std::string sOut(program.byteOrderMark());
   sOut.reserve(program.bytes().size() + sBlock.size());
   if (!bHadBlock) sOut += sBlock;
+  size_t nComment = 0;
   for (size_t i = 0; i < nLines; ++i) {
     if (i == plan.nBlockStart) sOut += sBlock;
+    for (; nComment < plan.comments.size() && plan.comments[nComment].nLine <= i; ++nComment)
+      if (plan.comments[nComment].nLine == i && !bCarried[nComment]) sOut += leftComment(program, plan.comments[nComment]);
     if (plan.bRemove[i]) continue;
     const CProgramText::TLine &line = program.lines()[i];
     sOut.append(program.bytes(), line.nOffset, line.nLength + line.nEolLength);
@@ -312,11 +448,20 @@ std::string replaceConfigurationBlock(const CProgramText &program, const CString
   return sOut;
 }
 
+}  // namespace
+
+std::string replaceConfigurationBlock(const CProgramText &program, const CString &sGenerated) {
+  return replaceBlock(program, planBlock(program), sGenerated);
+}
+
 bool programHoldsBlock(const CProgramText &program, const CString &sGenerated) {
   const TBlockPlan plan = planBlock(program);
+  // Comments carried or left in place move bytes about: compare the whole text.
+  if (!plan.comments.empty()) return replaceBlock(program, plan, sGenerated) == program.bytes();
   const size_t nLines = program.lines().size();
   const bool bHadBlock = plan.nBlockStart < nLines;
-  const std::string sBlock = blockBytes(program, sGenerated, bHadBlock);
+  std::vector<bool> bCarried;
+  const std::string sBlock = blockBytes(program, sGenerated, bHadBlock, plan.comments, bCarried);
   if (sBlock.empty() && !bHadBlock) return true;
   if (!bHadBlock) return false;
   // The replaced text keeps every line before the block, so it equals the
