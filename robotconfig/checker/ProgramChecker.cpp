@@ -88,6 +88,37 @@ bool bIsBoardChangeMessage(const THostMessage &message) {
   return message.sText.Find(L"IDE Circuit Board type is being changed") == 0;
 }
 
+// A board word that names no board of the platform leaves the record without a
+// board, and every line after it that names a port fails for that: one error,
+// at its source. The other lines are checked again as if the board line were
+// not there, and those findings replace theirs.
+void dropBoardCascade(CCheckContext &context, const CProgramText &program, const TCheckOptions &options) {
+  int nBoardLine = 0;
+  for (const TCheckedLine &line : context.lines)
+    if (line.nType == configTypeCircuitBoardType && line.bAccepted)
+      for (const TFinding &finding : context.findings)
+        if (finding.nLine == line.nLine && (finding.sCode == "RC101" || finding.sCode == "RC102")) nBoardLine = line.nLine;
+  if (nBoardLine == 0) return;
+  std::string sBytes = program.bytes();
+  const CProgramText::TLine &board = program.lines()[size_t(nBoardLine - 1)];
+  sBytes.replace(board.nOffset, board.nLength, "");
+  CHostSelectionScope selection;
+  CCapturingMessageSink quiet;
+  TCheckOptions again = options;
+  again.bSuggestPlatforms = false;
+  CHostRobotConfiguration config;
+  CString sPath;
+  context.config.getPathName(sPath);
+  config.setPathName(sPath);
+  TCheckResult result = checkProgram(config, CProgramText(std::move(sBytes)), again);
+  std::vector<TFinding> kept;
+  for (TFinding &finding : context.findings)
+    if (finding.nLine == nBoardLine) kept.push_back(std::move(finding));
+  for (TFinding &finding : result.findings)
+    if (finding.nLine != nBoardLine && finding.nLine > 0) kept.push_back(std::move(finding));
+  context.findings = std::move(kept);
+}
+
 }  // namespace
 
 TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &program, const TCheckOptions &options) {
@@ -148,6 +179,7 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
   if (!bErrorsSoFar) checkRegeneratedBlock(context);
   if (options.bSuggestPlatforms) suggestOtherPlatforms(context, program);
 
+  dropBoardCascade(context, program, options);
   std::stable_sort(context.findings.begin(), context.findings.end(), [](const TFinding &a, const TFinding &b) {
     return a.nLine != b.nLine ? a.nLine < b.nLine : a.nColumn < b.nColumn;
   });
