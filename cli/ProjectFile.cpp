@@ -263,7 +263,8 @@ bool boardFitsPlatform(const TProjectSettings &settings, const TOptions &options
   const int nKind = !options.bPlatformGiven && settings.bHasPlatform ? settings.nPlatformKind : options.nPlatformKind;
   const bool bFromFile = !options.bBoardGiven && settings.bHasBoard;
   const TControllerBoardType nBoard = options.bBoardGiven ? options.nBoard : bFromFile ? settings.nBoard : -1;
-  if (nBoard < 0 || bBoardOfPlatform(nBoard, nKind)) return true;
+  // Board 0, no board at all, suits every platform.
+  if (nBoard <= 0 || bBoardOfPlatform(nBoard, nKind)) return true;
   const CPlatformType *pPlatform = getPlatformTypeForKind(nKind);
   const std::string sPlatform = CString(pPlatform->pPlatformParms->pPlatformName).toUtf8();
   std::string sBoards;

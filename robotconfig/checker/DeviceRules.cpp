@@ -271,7 +271,9 @@ void checkDevicesOnHubs(CCheckContext &context) {
       const int nPort = config.getIndexForSensorName(sPort);
       const auto &hubs = config.getSettings().nSensorPortHubs;
       if (nPort < 0 || nPort >= int(hubs.size()) || hubs[size_t(nPort)][0] <= 0) continue;
-      if (getSensorTypeIndex(line.parms.sParms[3], true) <= 0) continue;
+      // The chain's own controller type is what the port is meant to hold.
+      const TSensorTypes nType = getSensorTypeIndex(line.parms.sParms[3], true);
+      if (nType <= 0 || nType == getSensorTypeIndex(L"sensorI2CMuxController", true)) continue;
       context.report(line, "RC304", 1,
                      "sensor port " + quoted(sPort) +
                          " carries the motor/servo controller chain of the 'Hubs' line, so no sensor can be there");

@@ -2,6 +2,8 @@
 // hint. The checker finds the word a refusal is about, says what the position
 // takes (the valid ports, the closest words) and names the option or
 // project-file key that changes it.
+#include <algorithm>
+#include <cstdint>
 #include <cwctype>
 
 #include "robotconfig/checker/CheckContext.h"
@@ -172,7 +174,9 @@ TExplanation explain(const CCheckContext &context, const TCheckedLine &line, con
     case configTypeMotor:
     case configTypeMotorPidSetting:
     case configTypeRenameMotor: {
-      if (config.getIndexForDefaultMotorName(sFirst) < 0) {
+      const std::wstring sBadPort = kBadMotorDeviceIndexMessage;
+      if (config.getIndexForDefaultMotorName(sFirst) < 0 ||
+          sError.str().rfind(sBadPort.substr(0, sBadPort.find(L"%s")), 0) == 0) {
         const std::vector<std::wstring> valid = motorPorts(config, all);
         return badPort(sFirst, "a motor port", valid, all);
       }
@@ -333,6 +337,15 @@ void explainRefusal(CCheckContext &context, TCheckedLine &line, const CString &s
   line.nRefusedParm = explanation.nParm;
   line.sRefusalMessage = explanation.sMessage;
   const CString &sWord = line.parms.sParms[size_t(explanation.nParm)];
-  for (const std::wstring &s : closestWords(sWord.str(), explanation.candidates))
-    line.refusalSuggestions.push_back(utf8(s));
+  // Only the closest of the close words: 'I2C1' means 'I2C_1', not 'I2C_2'.
+  const std::vector<std::wstring> closest = closestWords(sWord.str(), explanation.candidates);
+  size_t nBest = SIZE_MAX;
+  for (const std::wstring &s : closest) nBest = std::min(nBest, editDistance(sWord.str(), s));
+  // A port past the last ('in9' of in1..in8) has no close word: the message lists the ports.
+  std::wstring sPrefix, sOther;
+  const bool bPastTheLast = trailingNumber(sWord.str(), sPrefix) >= 0 &&
+                            std::any_of(explanation.candidates.begin(), explanation.candidates.end(),
+                                        [&](const std::wstring &s) { return trailingNumber(s, sOther) >= 0 && sOther == sPrefix; });
+  for (const std::wstring &s : closest)
+    if (editDistance(sWord.str(), s) == nBest && !bPastTheLast) line.refusalSuggestions.push_back(utf8(s));
 }
