@@ -81,6 +81,10 @@ class CCheckContext {
   std::vector<std::pair<int, int>> motorPinsBefore;
 };
 
+/// How a user turns on the external motor/servo controllers: the option or the project-file key.
+inline constexpr const char *kExternalControllersAdvice =
+    "add --external-controllers, or set external-controllers = true in robotcfg.toml";
+
 /// UTF-8 of a wide text.
 std::string utf8(const CString &s);
 std::string utf8(const std::wstring &s);

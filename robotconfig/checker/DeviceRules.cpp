@@ -292,7 +292,7 @@ void checkDevicesOnHubs(CCheckContext &context) {
                      "servo port " + quoted(sPort) +
                          (!bBrick   ? " does not exist on " + utf8(pPlatformData->pPlatformParms->pPlatformName)
                           : bToggle ? " is on a controller the configuration does not declare; add a 'Hubs' line for it"
-                                    : " needs external motor/servo controllers (--external-controllers)"));
+                                    : " needs external motor/servo controllers: " + std::string(kExternalControllersAdvice)));
     }
   }
 }

@@ -115,9 +115,6 @@ std::vector<std::wstring> wordsOf(const std::vector<const wchar_t *> &words) {
   return std::vector<std::wstring>(words.begin(), words.end());
 }
 
-const char *const kExternalControllersAdvice =
-    "add --external-controllers, or set external-controllers = true in robotcfg.toml";
-
 // A word of a table the line names; "" for none.
 TExplanation badTableWord(const TCheckedLine &line, int nParm, const char *pzKind, std::vector<std::wstring> words) {
   TExplanation explanation;

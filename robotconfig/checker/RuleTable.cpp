@@ -56,7 +56,7 @@ constexpr TCheckRule kRules[] = {
     {"RC302", "motor-in-two-slots", kError, "One motor fills two drive-train or gripper slots.",
      "A motor can drive one wheel or arm joint; give each slot its own motor."},
     {"RC303", "missing-hub", kError, "A device sits on a controller or port the configuration does not provide.",
-     "Declare the controller with a Hubs line (and enable external controllers) or use a port that exists."},
+     "Declare the controller with a Hubs line (with --external-controllers, or external-controllers = true in robotcfg.toml) or use a port that exists."},
     {"RC304", "sensor-on-controller-port", kError, "A sensor stands on a port that carries a controller chain.",
      "The port's wire goes to the motor/servo controllers, so the sensor cannot be there; move it to a free port "
      "or take the port out of the 'Hubs' line."},
