@@ -35,6 +35,7 @@ bool misspeltPragma(const CString &sLine, TFinding &finding) {
   pos = skipBlanks(s, pos + 1);
   const std::wstring sPragma = readWord(s, pos);
   if (sPragma.empty() || editDistance(lowerCase(sPragma), L"pragma") > 1) return false;
+  const size_t nPragmaEnd = pos;
   pos = skipBlanks(s, pos);
   const size_t nKeyword = pos;
   const std::wstring sConfig = readWord(s, pos);
@@ -44,8 +45,8 @@ bool misspeltPragma(const CString &sLine, TFinding &finding) {
   finding.sCode = "RC016";
   if (sPragma != L"pragma" || s[nHash + 1] != L'p') {
     finding.nColumn = int(nHash) + 1;
-    finding.sMessage = "'" + utf8(s.substr(nHash, nKeyword - nHash)) + "' is not '#pragma': the compiler skips the "
-                       "line, so the device it describes does not exist";
+    finding.sMessage = "'" + utf8(s.substr(nHash, nPragmaEnd - nHash)) + "' is not '#pragma': the line is not read as "
+                       "configuration, so the device it describes does not exist";
     finding.suggestions.push_back("#pragma");
   } else if (sConfig != L"config" && sConfig != L"Config") {
     finding.nColumn = int(nKeyword) + 1;

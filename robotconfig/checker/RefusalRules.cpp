@@ -268,6 +268,7 @@ TExplanation explain(const CCheckContext &context, const TCheckedLine &line, con
       explanation.nParm = 1;
       explanation.sMessage = quoted(sFirst) + " is not a standard model";
       if (models.empty()) explanation.sMessage += "; none are installed";
+      else if (models.size() <= 12) explanation.sMessage += "; the models are " + portList(models);
       explanation.candidates = std::move(models);
       return explanation;
     }
