@@ -111,7 +111,4 @@ goldens: build
 	  opts=$$(sed -n '1s|^// options:||p' $$file); \
 	  $(ROBOTCFG) check $$opts $$file 2> $${file%.c}.expected || true; \
 	done
-	@for file in tests/blocks/*.c; do \
-	  opts=$$(sed -n '1s|^// options:||p' $$file); \
-	  $(ROBOTCFG) generate $$opts --stdin-filename $$file - < $$file > $${file%.c}.block 2>/dev/null || true; \
-	done
+	@ROBOTCONFIG_UPDATE_GOLDENS=1 ./$(BUILD_DIR)/tests/robotconfig_tests --gtest_filter='Blocks.*' >/dev/null || true

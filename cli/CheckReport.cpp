@@ -16,21 +16,12 @@
 #define ROBOTCONFIG_VERSION "0.1.0"
 #endif
 
-bool readAndCheckProgram(const std::string &sPath, const TOptions &options, TReadProgram &program,
-                         TFileFindings &findings) {
-  // Every file starts from the command line's board, whatever board an earlier one named.
-  CHostSelectionScope scope;
-  if (!loadProgram(sPath, program)) return false;
-  TCheckOptions checkOptions;
-  checkOptions.bBoardChosen = bBoardChosen(sPath, options);
-  TCheckResult result = checkProgram(*program.pConfig, *program.pText, checkOptions);
-  program.diagnostics = std::move(result.refused);
-  program.bBlockSettled = result.bBlockSettled;
-  program.sSettledBlock = std::move(result.sSettledBlock);
-  program.bBlockHeld = result.bBlockHeld;
+TFileFindings reportedFindings(const robotconfig::session::CProgramSession &session, const std::string &sPath,
+                               const TOptions &options) {
+  TFileFindings findings;
   findings.sFile = displayName(sPath);
-  findings.pProgram = program.pText.get();
-  findings.findings = std::move(result.findings);
+  findings.pProgram = &session.text();
+  findings.findings = session.findings();
   // Nothing chose the platform: say how to choose it once for a whole folder.
   if (bPlatformUnchosen(sPath, options))
     for (TFinding &finding : findings.findings)
@@ -39,7 +30,14 @@ bool readAndCheckProgram(const std::string &sPath, const TOptions &options, TRea
   if (options.bWarningsAreErrors)
     for (TFinding &finding : findings.findings)
       if (finding.nSeverity == TSeverity::kWarning) finding.nSeverity = TSeverity::kError;
-  return true;
+  return findings;
+}
+
+bool printProgramFindings(const robotconfig::session::CProgramSession &session, const std::string &sPath,
+                          const TOptions &options) {
+  const TFileFindings findings = reportedFindings(session, sPath, options);
+  printFindingsText(findings, options);
+  return bHasErrors(findings);
 }
 
 bool bHasErrors(const TFileFindings &findings) {
@@ -62,16 +60,16 @@ int runCheckCommand(const TOptions &options) {
   // Only a JSON or SARIF document needs every file's text and findings at the end;
   // text reports are printed file by file, so memory stays flat over any number of files.
   const bool bDocument = options.sReportFormat != "text";
-  std::vector<TReadProgram> programs(bDocument ? options.files.size() : 0);
+  std::vector<std::unique_ptr<robotconfig::session::CProgramSession>> sessions;
   std::vector<TFileFindings> reports;
   for (size_t i = 0; i < options.files.size(); ++i) {
-    TFileFindings findings;
-    TReadProgram single;
-    selectPlatformForProgram(options.files[i], options);
-    if (!readAndCheckProgram(options.files[i], options, bDocument ? programs[i] : single, findings)) {
+    std::unique_ptr<robotconfig::session::CProgramSession> pSession = openProgram(options.files[i], options);
+    if (!pSession) {
       nStatus = kExitUsage;
       continue;
     }
+    TFileFindings findings = reportedFindings(*pSession, options.files[i], options);
+    if (bDocument) sessions.push_back(std::move(pSession));
     if (bHasErrors(findings) && nStatus == kExitOk) nStatus = kExitRejected;
     if (options.sReportFormat == "text") printFindingsText(findings, options);
     if (options.bQuiet) {

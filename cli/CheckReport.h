@@ -8,10 +8,14 @@
 #include "cli/ReadProgram.h"
 #include "robotconfig/checker/Render.h"
 
-/// Reads a program and checks it; false (after printing why) when the file
-/// cannot be read. `findings` gets its findings, with --Werror applied.
-bool readAndCheckProgram(const std::string &sPath, const TOptions &options, TReadProgram &program,
-                         TFileFindings &findings);
+/// A program's findings as the tool reports them (--Werror applied); they
+/// point into the session's text, so the session must outlive them.
+TFileFindings reportedFindings(const robotconfig::session::CProgramSession &session, const std::string &sPath,
+                               const TOptions &options);
+
+/// Prints a program's findings as text on standard error; true when one is an error.
+bool printProgramFindings(const robotconfig::session::CProgramSession &session, const std::string &sPath,
+                          const TOptions &options);
 
 /// True when the findings hold an error.
 bool bHasErrors(const TFileFindings &findings);

@@ -12,31 +12,6 @@
 
 namespace {
 
-// The settled block of a program's configuration; false (after saying so) when it does not settle.
-// `pHeld`, when given, tells whether the program already holds that block.
-bool settledBlock(const std::string &sPath, const TReadProgram &program, CString &sBlock, bool *pHeld = nullptr) {
-  if (program.bBlockSettled) {
-    sBlock = program.sSettledBlock;
-    if (pHeld) *pHeld = program.bBlockHeld;
-    return true;
-  }
-  std::vector<TConfigurationDiagnostic> refused;
-  if (generateSettledBlock(*program.pConfig, sBlock, &refused, program.pText.get(), pHeld)) return true;
-  // In the user's words: what to change, not what the writer did.
-  if (refused.empty()) {
-    std::fprintf(stderr,
-                 "%s: error: the configuration cannot be written: each regeneration of the block gives another; "
-                 "run 'robotcfg check' and change the lines it reports\n",
-                 displayName(sPath).c_str());
-  }
-  for (const TConfigurationDiagnostic &line : refused)
-    std::fprintf(stderr,
-                 "%s: error: the configuration cannot be written back: a regenerated line would be refused (%s); "
-                 "run 'robotcfg check' for the line to change\n",
-                 displayName(sPath).c_str(), line.sMessage.toUtf8().c_str());
-  return false;
-}
-
 void writeStdout(const std::string &sBytes) { std::fwrite(sBytes.data(), 1, sBytes.size(), stdout); }
 
 }  // namespace
@@ -49,35 +24,32 @@ int runFormat(const TOptions &options) {
     if (nCode == kExitUsage || nStatus == kExitOk) nStatus = nCode;
   };
   for (const std::string &sPath : options.files) {
-    TReadProgram program;
-    TFileFindings findings;
-    selectPlatformForProgram(sPath, options);
-    if (!readAndCheckProgram(sPath, options, program, findings)) {
+    const std::unique_ptr<robotconfig::session::CProgramSession> pSession = openProgram(sPath, options);
+    if (!pSession) {
       fail(kExitUsage);
       continue;
     }
-    printFindingsText(findings, options);
     // A line the checker finds wrong would be lost or changed by regenerating the block.
-    if (bHasErrors(findings)) {
+    if (printProgramFindings(*pSession, sPath, options)) {
       fail(kExitRejected);
       continue;
     }
-    CString sBlock;
-    bool bHeld = false;
-    if (!settledBlock(sPath, program, sBlock, &bHeld)) {
+    std::string sFormatted, sWhy;
+    if (!pSession->formattedText(sFormatted, sWhy)) {
+      std::fprintf(stderr, "%s: error: %s\n", displayName(sPath).c_str(), sWhy.c_str());
       fail(kExitRejected);
       continue;
     }
+    const std::string &sBytes = pSession->text().bytes();
+    const bool bChanges = sFormatted != sBytes;
     if (options.bCheckOnly) {
-      if (!bHeld) {
+      if (bChanges) {
         std::fprintf(stderr, "%s: configuration block is not in generated form\n", displayName(sPath).c_str());
         if (options.bList) std::printf("%s\n", displayName(sPath).c_str());
         fail(kExitRejected);
       }
       continue;
     }
-    const std::string sFormatted = bHeld ? program.pText->bytes() : replaceConfigurationBlock(*program.pText, sBlock);
-    const bool bChanges = !bHeld;
     if (options.bInPlace) {
       std::string sError;
       if (bChanges && !writeFileAtomically(sPath, sFormatted, sError)) {
@@ -91,7 +63,7 @@ int runFormat(const TOptions &options) {
       // Shows what would change, changes nothing, and fails as --check does.
       if (!bChanges) continue;
       if (options.bList) std::printf("%s\n", displayName(sPath).c_str());
-      if (options.bDiff) writeStdout(colouredDiff(unifiedDiff(program.pText->bytes(), sFormatted, displayName(sPath))));
+      if (options.bDiff) writeStdout(colouredDiff(unifiedDiff(sBytes, sFormatted, displayName(sPath))));
       fail(kExitRejected);
     } else {
       writeStdout(sFormatted);
@@ -102,11 +74,14 @@ int runFormat(const TOptions &options) {
 
 int runGenerate(const TOptions &options) {
   const std::string &sPath = options.files.front();
-  TReadProgram program;
-  if (!readProgramNotingBoard(sPath, program)) return kExitUsage;
-  if (reportDiagnostics(sPath, program)) return kExitRejected;
-  CString sBlock;
-  if (!settledBlock(sPath, program, sBlock)) return kExitRejected;
-  writeStdout(encodeGeneratedBlock(sBlock, program.pText->lineEnding()));
+  const std::unique_ptr<robotconfig::session::CProgramSession> pSession = openProgram(sPath, options);
+  if (!pSession) return kExitUsage;
+  if (printProgramFindings(*pSession, sPath, options)) return kExitRejected;
+  std::string sBlock, sWhy;
+  if (!pSession->generatedBlock(sBlock, sWhy)) {
+    std::fprintf(stderr, "%s: error: %s\n", displayName(sPath).c_str(), sWhy.c_str());
+    return kExitRejected;
+  }
+  writeStdout(sBlock);
   return kExitOk;
 }

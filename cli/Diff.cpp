@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/CheckReport.h"
 #include "cli/Commands.h"
 #include "cli/InputFiles.h"
 #include "cli/ReadProgram.h"
@@ -234,40 +235,32 @@ int runDiff(const TOptions &options) {
   const std::string &sPathB = options.files[1];
   // Each program is read on its own platform (the command line's or its project file's),
   // whatever board the other names.
-  TReadProgram a, b;
-  bool bReadA = false, bReadB = false;
-  {
-    CHostSelectionScope scope;
-    selectPlatformForProgram(sPathA, options);
-    bReadA = readProgram(sPathA, a);
-  }
-  {
-    CHostSelectionScope scope;
-    selectPlatformForProgram(sPathB, options);
-    bReadB = readProgram(sPathB, b);
-  }
-  if (!bReadA || !bReadB) return kExitUsage;
-  // A refused line is missing from its configuration, so any comparison would mislead.
-  const bool bRejectedA = reportDiagnostics(sPathA, a);
-  const bool bRejectedB = reportDiagnostics(sPathB, b);
+  const std::unique_ptr<robotconfig::session::CProgramSession> pA = openProgram(sPathA, options);
+  const std::unique_ptr<robotconfig::session::CProgramSession> pB = openProgram(sPathB, options);
+  if (!pA || !pB) return kExitUsage;
+  // A line the check refuses is missing from its configuration, so any comparison would mislead.
+  const bool bRejectedA = printProgramFindings(*pA, sPathA, options);
+  const bool bRejectedB = printProgramFindings(*pB, sPathB, options);
   if (bRejectedA || bRejectedB) {
     std::fprintf(stderr, "robotcfg: cannot compare configurations with rejected lines\n");
     return kExitUsage;
   }
+  const CHostRobotConfiguration &a = pA->configuration();
+  const CHostRobotConfiguration &b = pB->configuration();
 
-  const TConfigCompareResults nResult = a.pConfig->compareConfiguration(*b.pConfig);
+  const TConfigCompareResults nResult = a.compareConfiguration(b);
   std::string sOut;
   for (const TCompareSummary &summary : kCompareSummaries)
     if (summary.nResult == nResult) sOut = std::string(summary.pzText) + "\n";
   if (options.bVerbose && nResult != configCompareSame) {
     CDifferenceList list;
-    compareBoards(*a.pConfig, *b.pConfig, list);
-    compareHubs(*a.pConfig, *b.pConfig, list);
-    compareMotors(*a.pConfig, *b.pConfig, list);
-    compareServos(*a.pConfig, *b.pConfig, list);
-    compareSensors(*a.pConfig, *b.pConfig, list);
-    compareSerialPorts(*a.pConfig, *b.pConfig, list);
-    compareModels(*a.pConfig, *b.pConfig, list);
+    compareBoards(a, b, list);
+    compareHubs(a, b, list);
+    compareMotors(a, b, list);
+    compareServos(a, b, list);
+    compareSensors(a, b, list);
+    compareSerialPorts(a, b, list);
+    compareModels(a, b, list);
     sOut += list.text();
     // Drive train, program type, memory, firmware, data-log series and network are not devices.
     if (list.count() == 0 && nResult == configCompareSettingsDiffer) sOut += "other settings differ\n";

@@ -87,6 +87,13 @@ void selectPlatformForProgram(const std::string &sPath, const TOptions &options)
   selectPlatformFor(settings, options);
 }
 
+THostSelection hostSelectionForProgram(const std::string &sPath, const TOptions &options) {
+  TProjectSettings settings;
+  std::string sError;
+  projectSettingsFor(placeOf(sPath), false, options, settings, sError);
+  return selectionFor(settings, options);
+}
+
 bool bBoardChosen(const std::string &sPath, const TOptions &options) {
   if (options.nBoard >= 0) return true;
   TProjectSettings settings;

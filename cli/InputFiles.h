@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cli/Options.h"
+#include "robotconfig/host/HostContext.h"
 
 /// Replaces each folder in `options.files` (check and format) by the programs
 /// in it: walked in sorted order, taking the files with a listed extension,
@@ -16,6 +17,10 @@ bool expandInputFiles(TOptions &options, std::string &sError);
 /// Selects the platform, board and toggle for one program (a path, "-", or
 /// "" for none): the command line's, else its project file's, else the defaults.
 void selectPlatformForProgram(const std::string &sPath, const TOptions &options);
+
+/// The platform, board and toggle one program is read with (a path or "-"):
+/// the command line's, else its project file's, else the defaults.
+THostSelection hostSelectionForProgram(const std::string &sPath, const TOptions &options);
 
 /// True when the command line or the program's project file chose the board.
 bool bBoardChosen(const std::string &sPath, const TOptions &options);

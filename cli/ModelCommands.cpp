@@ -2,6 +2,7 @@
 // data, and edits made through the record's setters.
 #include <cstdio>
 
+#include "cli/CheckReport.h"
 #include "cli/Commands.h"
 #include "cli/ReadProgram.h"
 #include "cli/ShowSummary.h"
@@ -28,29 +29,24 @@ std::string showOutput(const CHostRobotConfiguration &config, const TOptions &op
 }
 
 /// Applies the edits to the program's configuration and writes the program
-/// (stdout, or the file with -i); nothing is written when any edit is refused.
+/// (stdout, or the file with -i); nothing is written when the program has an
+/// error or any edit is refused.
 int editProgram(const TOptions &options, const std::string &sPath, const std::vector<TEdit> &edits) {
-  TReadProgram program;
-  if (!readProgramNotingBoard(sPath, program)) return kExitUsage;
-  // A line the record could not read would be lost by regenerating the block.
-  if (reportDiagnostics(sPath, program)) return kExitRejected;
-  CHostRobotConfiguration &config = *program.pConfig;
-  const std::vector<std::string> refused = applyEdits(config, edits);
+  const std::unique_ptr<robotconfig::session::CProgramSession> pSession = openProgram(sPath, options);
+  if (!pSession) return kExitUsage;
+  // A line the checker finds wrong would be lost or changed by regenerating the block.
+  if (printProgramFindings(*pSession, sPath, options)) return kExitRejected;
+  const std::vector<std::string> refused = pSession->applyEdits(edits);
   for (const std::string &sMessage : refused)
     std::fprintf(stderr, "%s: error: %s\n", displayName(sPath).c_str(), sMessage.c_str());
   if (!refused.empty()) return kExitRejected;
-  CString sBlock;
-  if (!generateSettledBlock(config, sBlock)) {
-    std::fprintf(stderr, "%s: error: %s\n", displayName(sPath).c_str(), kUnsettledEditsMessage);
-    return kExitRejected;
-  }
-  const std::string sEdited = replaceConfigurationBlock(*program.pText, sBlock);
+  const std::string &sEdited = pSession->text().bytes();
   if (!options.bInPlace) {
     writeStdout(sEdited);
     return kExitOk;
   }
   std::string sError;
-  if (sEdited != program.pText->bytes() && !writeFileAtomically(sPath, sEdited, sError)) {
+  if (sEdited != pSession->loaded().pText->bytes() && !writeFileAtomically(sPath, sEdited, sError)) {
     std::fprintf(stderr, "robotcfg: %s\n", sError.c_str());
     return kExitUsage;
   }
@@ -68,10 +64,11 @@ int runShow(const TOptions &options) {
     return kExitOk;
   }
   const std::string &sPath = options.files.front();
-  TReadProgram program;
-  if (!readProgramNotingBoard(sPath, program)) return kExitUsage;
-  const bool bRejected = reportDiagnostics(sPath, program);
-  writeStdout(showOutput(*program.pConfig, options));
+  const std::unique_ptr<robotconfig::session::CProgramSession> pSession = openProgram(sPath, options);
+  if (!pSession) return kExitUsage;
+  // The summary shows what the record holds; an error means it is not what the file says.
+  const bool bRejected = printProgramFindings(*pSession, sPath, options);
+  writeStdout(pSession->withHost([&options](const CHostRobotConfiguration &config) { return showOutput(config, options); }));
   return bRejected ? kExitRejected : kExitOk;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/CheckReport.h"
 #include "cli/Commands.h"
 #include "cli/ReadProgram.h"
 #include "robotconfig/host/HostMessages.h"
@@ -45,13 +46,18 @@ int runModels(const TOptions &) {
 
 int runSaveModel(const TOptions &options) {
   const std::string &sPath = options.files.front();
-  TReadProgram program;
-  if (!readProgram(sPath, program)) return kExitUsage;
-  // A line the record could not read would be missing from the model.
-  if (reportDiagnostics(sPath, program)) return kExitRejected;
-  CErrorPrinter errors;
-  if (program.pConfig->SaveConfigurationAsModelFile(fileTypeRobotModel, CString::fromUtf8(options.sOutputPath)))
-    return kExitOk;
-  if (errors.shown() == 0) std::fprintf(stderr, "robotcfg: cannot write '%s'\n", options.sOutputPath.c_str());
+  const std::unique_ptr<robotconfig::session::CProgramSession> pSession = openProgram(sPath, options);
+  if (!pSession) return kExitUsage;
+  // A line the check refuses would be missing from the model, or be wrong in it.
+  if (printProgramFindings(*pSession, sPath, options)) return kExitRejected;
+  CHostRobotConfiguration config(pSession->configuration());
+  // The library's error box about the file is printed inside the session's host.
+  const int nShown = pSession->withHost([&config, &options](const CHostRobotConfiguration &) {
+    CErrorPrinter errors;
+    if (config.SaveConfigurationAsModelFile(fileTypeRobotModel, CString::fromUtf8(options.sOutputPath))) return -1;
+    return errors.shown();
+  });
+  if (nShown < 0) return kExitOk;
+  if (nShown == 0) std::fprintf(stderr, "robotcfg: cannot write '%s'\n", options.sOutputPath.c_str());
   return kExitUsage;
 }

@@ -311,12 +311,20 @@ bool readProjectSettingsFor(const std::string &sPath, bool bIsFolder, const TOpt
   return sError.empty();
 }
 
+THostSelection selectionFor(const TProjectSettings &settings, const TOptions &options) {
+  THostSelection selection;
+  selection.nPlatformKind =
+      !options.bPlatformGiven && settings.bHasPlatform ? settings.nPlatformKind : options.nPlatformKind;
+  selection.nBoard = options.nBoard;
+  if (!options.bBoardGiven) selection.nBoard = settings.bHasBoard ? settings.nBoard : -1;
+  selection.bExternalControllers =
+      options.bExternalGiven || (settings.bHasExternal && settings.bExternalControllers);
+  return selection;
+}
+
 void selectPlatformFor(const TProjectSettings &settings, const TOptions &options) {
-  const int nKind = !options.bPlatformGiven && settings.bHasPlatform ? settings.nPlatformKind : options.nPlatformKind;
-  TControllerBoardType nBoard = options.nBoard;
-  if (!options.bBoardGiven) nBoard = settings.bHasBoard ? settings.nBoard : -1;
-  const bool bExternal = options.bExternalGiven || (settings.bHasExternal && settings.bExternalControllers);
-  selectHostPlatform(nKind, nBoard, bExternal);
+  const THostSelection selection = selectionFor(settings, options);
+  selectHostPlatform(selection.nPlatformKind, selection.nBoard, selection.bExternalControllers);
 }
 
 bool bExcluded(const TProjectSettings &settings, const std::string &sPath) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/Options.h"
+#include "robotconfig/host/HostContext.h"
 
 /// What a project file says; a key it leaves out keeps its default.
 struct TProjectSettings {
@@ -45,6 +46,8 @@ bool projectSettingsFor(const std::string &sPath, bool bIsFolder, const TOptions
 /// Selects the host platform, board and toggle for a program: the command
 /// line's where it gave them, else the project file's, else the defaults.
 void selectPlatformFor(const TProjectSettings &settings, const TOptions &options);
+/// The platform, board and toggle that selectPlatformFor would select.
+THostSelection selectionFor(const TProjectSettings &settings, const TOptions &options);
 
 /// True when `sPath` (below the project file's folder) matches an exclude pattern.
 bool bExcluded(const TProjectSettings &settings, const std::string &sPath);

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "robotconfig/host/NetworkRegistry.h"
-#include "robotconfig/host/Platform.h"
+#include "cli/InputFiles.h"
 #include "robotconfig/program/FileIO.h"
 
 CWarningPrinter::CWarningPrinter(std::string sFile)
@@ -37,42 +36,15 @@ std::string displayName(const std::string &sPath) {
 
 std::string programPath(const std::string &sPath) { return sPath == "-" ? stdinFilename() : sPath; }
 
-bool loadProgram(const std::string &sPath, TReadProgram &program) {
+std::unique_ptr<robotconfig::session::CProgramSession> openProgram(const std::string &sPath, const TOptions &options) {
   std::string sBytes, sError;
   if (!readProgramFile(sPath, sBytes, sError)) {
     std::fprintf(stderr, "robotcfg: %s\n", sError.c_str());
-    return false;
+    return nullptr;
   }
-  // A file stands on its own: the radios an earlier file named are not this program's.
-  Networking::clearRadioRegistries();
-  program.pText = std::make_unique<CProgramText>(std::move(sBytes));
-  program.pConfig = std::make_unique<CHostRobotConfiguration>();
-  program.pConfig->setPathName(CString::fromUtf8(programPath(sPath)));
-  return true;
-}
-
-bool readProgram(const std::string &sPath, TReadProgram &program) {
-  if (!loadProgram(sPath, program)) return false;
-  CWarningPrinter warnings(displayName(sPath));
-  program.diagnostics = readProgramConfiguration(*program.pConfig, *program.pText);
-  return true;
-}
-
-bool reportDiagnostics(const std::string &sPath, const TReadProgram &program) {
-  for (const TConfigurationDiagnostic &diagnostic : program.diagnostics)
-    std::fprintf(stderr, "%s:%d: error: %s\n", displayName(sPath).c_str(), diagnostic.nLine,
-                 diagnostic.sMessage.toUtf8().c_str());
-  return !program.diagnostics.empty();
-}
-
-bool readProgramNotingBoard(const std::string &sPath, TReadProgram &program) {
-  // Every file starts from the command line's board, whatever board an earlier one named.
-  CHostSelectionScope scope;
-  const TControllerBoardType nBoardBefore = pToggles->getIDECircuitBoardType();
-  if (!readProgram(sPath, program)) return false;
-  const TControllerBoardType nBoard = pToggles->getIDECircuitBoardType();
-  if (nBoard != nBoardBefore)
-    std::fprintf(stderr, "%s: note: now assuming board '%s' (%d)\n", displayName(sPath).c_str(),
-                 CString(getCktBoardNameString(nBoard)).toUtf8().c_str(), nBoard);
-  return true;
+  robotconfig::session::TSessionOptions sessionOptions;
+  sessionOptions.selection = hostSelectionForProgram(sPath, options);
+  sessionOptions.bBoardChosen = bBoardChosen(sPath, options);
+  return std::make_unique<robotconfig::session::CProgramSession>(std::move(sBytes), programPath(sPath),
+                                                                 sessionOptions);
 }

@@ -1,14 +1,13 @@
-// Reading programs for the commands: the program's text, its configuration,
-// the lines the configuration refused, and warnings printed as the tool's own.
+// Reading programs for the commands: each file becomes a program session on
+// the platform its command line and project file select.
 #pragma once
 
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "robotconfig/program/HostConfiguration.h"
+#include "cli/Options.h"
 #include "robotconfig/host/HostMessages.h"
-#include "robotconfig/program/ProgramText.h"
+#include "robotconfig/session/ProgramSession.h"
 
 /// Prints the library's messages as warnings of the file being read, while it lives.
 class CWarningPrinter : public CHostMessageSink {
@@ -34,29 +33,7 @@ void setStdinFilename(const std::string &sName);
 /// file: its path, or the --stdin-filename name for "-" ("" when none).
 std::string programPath(const std::string &sPath);
 
-/// One program read into a configuration.
-struct TReadProgram {
-  std::unique_ptr<CProgramText> pText;
-  std::unique_ptr<CHostRobotConfiguration> pConfig;
-  std::vector<TConfigurationDiagnostic> diagnostics;
-  /// The settled block when the check already settled it from the command
-  /// line's start, and whether the program holds it; saves generating it twice.
-  bool bBlockSettled = false;
-  CString sSettledBlock;
-  bool bBlockHeld = false;
-};
-
-/// Reads a program's bytes into `program` with a fresh record named after it,
-/// without reading its configuration; false after printing why it cannot be read.
-bool loadProgram(const std::string &sPath, TReadProgram &program);
-
-/// Reads a program and its configuration; false (after printing why) when the
-/// file cannot be read.
-bool readProgram(const std::string &sPath, TReadProgram &program);
-
-/// Prints the refused lines as FILE:LINE: error: MESSAGE; true when there were any.
-bool reportDiagnostics(const std::string &sPath, const TReadProgram &program);
-
-/// readProgram, noting on standard error when the program's board made the
-/// IDE switch boards; every file starts from the command line's board.
-bool readProgramNotingBoard(const std::string &sPath, TReadProgram &program);
+/// Reads the program at `sPath` ("-": standard input) and checks it on the
+/// selection its command line and project file give; null after printing
+/// why the file cannot be read.
+std::unique_ptr<robotconfig::session::CProgramSession> openProgram(const std::string &sPath, const TOptions &options);

@@ -10,6 +10,7 @@
 #include <httplib.h>
 
 #include "cli/Commands.h"
+#include "cli/InputFiles.h"
 #include "cli/ServeApi.h"
 #include "cli/ServeGuard.h"
 #include "cli/ServePage.h"
@@ -70,7 +71,12 @@ int runServe(const TOptions &options) {
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   httplib::Server server;
-  CServeApi api(programs);
+  CServeApi api(programs, [&options](const std::string &sProgram) {
+    robotconfig::session::TSessionOptions sessionOptions;
+    sessionOptions.selection = hostSelectionForProgram(sProgram, options);
+    sessionOptions.bBoardChosen = bBoardChosen(sProgram, options);
+    return sessionOptions;
+  });
   std::mutex apiMutex;  // the record and the host selection are not shared between threads
   TServeFacts facts;
   facts.sToken = randomToken();

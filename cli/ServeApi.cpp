@@ -5,11 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "robotconfig/checker/ProgramChecker.h"
 #include "robotconfig/checker/Render.h"
 #include "robotconfig/host/HostMessages.h"
-#include "robotconfig/host/NetworkRegistry.h"
-#include "robotconfig/host/Platform.h"
 #include "robotconfig/model/ConfigurationDocument.h"
 #include "robotconfig/model/WiringPicture.h"
 #include "robotconfig/program/FileIO.h"
@@ -75,58 +72,49 @@ bool readRequest(const std::string &sBody, json &request, std::string &sProgram,
   return true;
 }
 
-/// The program's configuration after the session's edits; false with a message when the file has rejected lines.
-struct TEditedProgram {
-  std::unique_ptr<CProgramText> pText;
-  CHostRobotConfiguration config;
-  std::vector<TConfigurationDiagnostic> refused;
-};
-
-void readEdited(const std::string &sBytes, const std::vector<std::vector<TEdit>> &batches, TEditedProgram &edited) {
-  edited.pText = std::make_unique<CProgramText>(sBytes);
-  edited.refused = readProgramConfiguration(edited.config, *edited.pText);
-  for (const std::vector<TEdit> &batch : batches) robotconfig::model::applyEdits(edited.config, batch);
+/// The configuration lines of a version as it stands: the block the page shows.
+std::string blockAsWritten(const robotconfig::session::TProgramVersion &version) {
+  if (version.bWritable) return encodeGeneratedBlock(version.sSettledBlock, "\n");
+  std::string sBlock;
+  for (const std::string &sLine : blockLines(version.pText->bytes())) sBlock += sLine + "\n";
+  return sBlock;
 }
 
 }  // namespace
 
-CServeApi::CServeApi(std::vector<std::string> programs) : m_programs(std::move(programs)) {}
+CServeApi::CServeApi(std::vector<std::string> programs, TSessionOptionsFor optionsFor)
+    : m_programs(std::move(programs)), m_optionsFor(std::move(optionsFor)) {}
 
-TServeResponse CServeApi::programState(const std::string &sProgram, const TSession &session) {
-  TEditedProgram edited;
-  readEdited(session.sLoadedBytes, session.batches, edited);
-  CString sBlock;
+TServeResponse CServeApi::programState(const std::string &sProgram, const CProgramSession &session) {
   robotconfig::model::TDocumentOptions options;
   options.bAll = true;
   options.bChoices = true;
-  const nlohmann::ordered_json document = robotconfig::model::configurationDocument(edited.config, options);
-  generateSettledBlock(edited.config, sBlock);
-  const std::string sEditedText = edited.refused.empty() ? replaceConfigurationBlock(*edited.pText, sBlock)
-                                                         : session.sLoadedBytes;
+  const nlohmann::ordered_json document = session.withHost([&options](const CHostRobotConfiguration &config) {
+    return robotconfig::model::configurationDocument(config, options);
+  });
+  // The findings of the program as it stands: as loaded, or as the accepted edits left it.
   TFileFindings findings;
   findings.sFile = sProgram;
-  {
-    CHostSelectionScope scope;
-    findings.findings = checkProgramText(CProgramText(sEditedText)).findings;
-  }
+  findings.findings = session.findings();
   json state;
   state["program"] = sProgram;
   state["document"] = json::parse(document.dump());
-  state["block"] = encodeGeneratedBlock(sBlock, "\n");
-  state["diff"] = lineDiff(blockLines(session.sLoadedBytes), blockLines(sEditedText));
+  state["block"] = blockAsWritten(session.current());
+  state["diff"] = lineDiff(blockLines(session.loaded().pText->bytes()), blockLines(session.text().bytes()));
   state["findings"] = json::parse(renderJson({findings}), nullptr, false);
   state["picture"] = robotconfig::model::wiringPicture(document);
-  state["edits"] = session.batches.size();
-  state["editable"] = edited.refused.empty();
+  state["edits"] = session.editCount();
+  state["editable"] = session.bWritable();
+  if (!session.bWritable()) state["why"] = session.whyNotWritable();
   return answer(200, state);
 }
 
 TServeResponse CServeApi::load(const std::string &sProgram) {
   std::string sBytes, sError;
   if (!readProgramFile(sProgram, sBytes, sError)) return failure(500, sError);
-  TSession &session = m_sessions[sProgram];
-  session = TSession{std::move(sBytes), {}};
-  return programState(sProgram, session);
+  std::unique_ptr<CProgramSession> &pSession = m_sessions[sProgram];
+  pSession = std::make_unique<CProgramSession>(std::move(sBytes), sProgram, m_optionsFor(sProgram));
+  return programState(sProgram, *pSession);
 }
 
 TServeResponse CServeApi::edit(const std::string &sProgram, const std::string &sEditsJson) {
@@ -135,50 +123,38 @@ TServeResponse CServeApi::edit(const std::string &sProgram, const std::string &s
   std::vector<TEdit> edits;
   std::string sError;
   if (!robotconfig::model::parseEditList(sEditsJson, edits, sError)) return failure(400, sError);
-  TEditedProgram edited;
-  readEdited(found->second.sLoadedBytes, found->second.batches, edited);
-  if (!edited.refused.empty())
-    return failure(422, "the program has lines the configuration refuses; fix them in the file first");
-  const std::vector<std::string> refused = robotconfig::model::applyEdits(edited.config, edits);
+  const std::vector<std::string> refused = found->second->applyEdits(edits);
   if (!refused.empty()) return answer(422, json{{"error", refused.front()}, {"errors", refused}});
-  found->second.batches.push_back(edits);
-  return programState(sProgram, found->second);
+  return programState(sProgram, *found->second);
 }
 
 TServeResponse CServeApi::undo(const std::string &sProgram) {
   auto found = m_sessions.find(sProgram);
   if (found == m_sessions.end()) return failure(409, "load the program first");
-  if (!found->second.batches.empty()) found->second.batches.pop_back();
-  return programState(sProgram, found->second);
+  found->second->undo();
+  return programState(sProgram, *found->second);
 }
 
 TServeResponse CServeApi::save(const std::string &sProgram) {
   auto found = m_sessions.find(sProgram);
   if (found == m_sessions.end()) return failure(409, "load the program first");
-  TSession &session = found->second;
+  CProgramSession &session = *found->second;
   std::string sNow, sError;
   if (!readProgramFile(sProgram, sNow, sError)) return failure(500, sError);
-  if (sNow != session.sLoadedBytes)
+  if (sNow != session.loaded().pText->bytes())
     return answer(409, json{{"error", "the file changed on disk since it was loaded; reload it to see the change"},
                             {"conflict", true}});
-  TEditedProgram edited;
-  readEdited(session.sLoadedBytes, session.batches, edited);
-  if (!edited.refused.empty()) return failure(422, "the program has lines the configuration refuses; nothing saved");
-  CString sBlock;
-  if (!generateSettledBlock(edited.config, sBlock))
-    return failure(422, std::string(robotconfig::model::kUnsettledEditsMessage) + "; nothing saved");
-  const std::string sSaved = replaceConfigurationBlock(*edited.pText, sBlock);
+  if (!session.bWritable()) return failure(422, session.whyNotWritable() + "; nothing saved");
+  // The program as the accepted edits left it; with no edits, the file as it is.
+  const std::string sSaved = session.text().bytes();
   if (sSaved != sNow && !writeFileAtomically(sProgram, sSaved, sError)) return failure(500, sError);
-  session = TSession{sSaved, {}};
+  found->second = std::make_unique<CProgramSession>(sSaved, sProgram, session.options());
   return answer(200, json{{"saved", true}});
 }
 
 TServeResponse CServeApi::handle(const std::string &sMethod, const std::string &sPath, const std::string &sBody) {
-  // Every request runs on the command line's host selection; a program's board line moves it only meanwhile.
-  CHostSelectionScope scope;
+  // Sessions read each program on its own selection; nothing here may print.
   CCapturingMessageSink quiet;
-  // The file is read again for each request: radios from an earlier read would move its networks.
-  Networking::clearRadioRegistries();
   if (sBody.size() > kMaxServeBodyBytes) return failure(413, "the request body is too large");
   if (sPath == "/api/programs") {
     if (sMethod != "GET") return failure(405, "use GET");

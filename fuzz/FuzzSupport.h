@@ -6,32 +6,38 @@
 #include <cstdlib>
 #include <string>
 
+#include "robotconfig/host/HostContext.h"
 #include "robotconfig/program/HostConfiguration.h"
 #include "robotconfig/host/HostMessages.h"
 #include "robotconfig/host/NetworkRegistry.h"
 #include "robotconfig/host/Platform.h"
 #include "robotconfig/program/ProgramText.h"
 
-/// Selects the platform kind and toggle 1 from the input's first byte and
-/// the IDE board from the second (the platform's own board for values past
-/// the catalog's boards), and removes those bytes.
-inline void selectPlatformFromInput(const uint8_t *&data, size_t &size) {
-  int nKind = platformNxt;
-  bool bExternal = false;
-  TControllerBoardType nBoard = -1;
+/// The platform kind and toggle 1 from the input's first byte and the IDE
+/// board from the second (the platform's own board for values past the
+/// catalog's boards); removes those bytes.
+inline THostSelection hostSelectionFromInput(const uint8_t *&data, size_t &size) {
+  THostSelection selection;
+  selection.nPlatformKind = platformNxt;
   if (size > 0) {
-    nKind = data[0] % kNumbOfPlatformKinds;
-    bExternal = (data[0] & 0x80) != 0;
+    selection.nPlatformKind = data[0] % kNumbOfPlatformKinds;
+    selection.bExternalControllers = (data[0] & 0x80) != 0;
     ++data;
     --size;
   }
   if (size > 0) {
     // Most inputs keep the platform's own board; some try any board of the catalog.
-    if (data[0] < 74) nBoard = data[0] % 37;
+    if (data[0] < 74) selection.nBoard = data[0] % 37;
     ++data;
     --size;
   }
-  selectHostPlatform(nKind, nBoard, bExternal);
+  return selection;
+}
+
+/// Selects what hostSelectionFromInput reads, with empty radio registries.
+inline void selectPlatformFromInput(const uint8_t *&data, size_t &size) {
+  const THostSelection selection = hostSelectionFromInput(data, size);
+  selectHostPlatform(selection.nPlatformKind, selection.nBoard, selection.bExternalControllers);
   // Each input stands on its own, as each file does for the tool.
   Networking::clearRadioRegistries();
 }

@@ -1,41 +1,37 @@
-// Formats arbitrary program text and checks that formatting a formatted
-// program changes nothing. What the checker refuses, format refuses too, so
-// inputs with a checker error are skipped; every other input must be written.
-#include <string_view>
-
+// Formats arbitrary program text through a session and checks that
+// formatting a formatted program changes nothing. What the check refuses is
+// not written, so inputs with an error are skipped; every other input must be
+// written, and written the same way the block check says.
 #include "fuzz/FuzzSupport.h"
-#include "robotconfig/checker/ProgramChecker.h"
-#include "robotconfig/program/HostConfiguration.h"
-#include "robotconfig/program/ProgramText.h"
+#include "robotconfig/session/ProgramSession.h"
 
 namespace {
 
-// The program with its block regenerated; false when the checker finds an error.
-bool formatProgram(const std::string &sBytes, std::string &sOut) {
-  CHostRobotConfiguration config;
-  const CProgramText program(sBytes);
-  {
-    // The check reads like format: a board line of the program must not stay selected.
-    CHostSelectionScope selection;
-    if (checkProgram(config, program).nErrors > 0) return false;
+using robotconfig::session::CProgramSession;
+using robotconfig::session::TSessionOptions;
+
+// The program as format writes it; false when the check finds an error.
+bool formatProgram(const std::string &sBytes, const TSessionOptions &options, std::string &sOut) {
+  const CProgramSession session(sBytes, "", options);
+  std::string sWhy;
+  if (session.current().nErrors > 0) {
+    fuzzCheck(!session.formattedText(sOut, sWhy) && !sWhy.empty(), "a program with an error is not written");
+    return false;
   }
-  CString sBlock;
-  std::vector<TConfigurationDiagnostic> refused;
-  fuzzCheck(generateSettledBlock(config, sBlock, &refused), "a program the checker passes is written back");
-  sOut = replaceConfigurationBlock(program, sBlock);
-  fuzzCheck(programHoldsBlock(program, sBlock) == (sOut == sBytes), "the block check agrees with the replaced text");
+  fuzzCheck(session.formattedText(sOut, sWhy), "a program the check passes is written back");
+  fuzzCheck(session.current().bHoldsBlock == (sOut == sBytes), "the block check agrees with the replaced text");
   return true;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  CHostSelectionScope scope;
   CCapturingMessageSink messages;
-  selectPlatformFromInput(data, size);
+  TSessionOptions options;
+  options.selection = hostSelectionFromInput(data, size);
   std::string sOnce, sTwice;
-  if (!formatProgram(std::string(reinterpret_cast<const char *>(data), size), sOnce)) return 0;
-  fuzzCheck(formatProgram(sOnce, sTwice), "formatted program checks clean");
+  if (!formatProgram(std::string(reinterpret_cast<const char *>(data), size), options, sOnce)) return 0;
+  fuzzCheck(formatProgram(sOnce, options, sTwice), "formatted program checks clean");
   fuzzCheck(sOnce == sTwice, "formatting is a fixed point");
   return 0;
 }

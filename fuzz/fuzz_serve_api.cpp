@@ -27,9 +27,9 @@ const std::string &servedFile() {
 // Input: the method byte (GET or POST), the path up to the first newline, then the body;
 // "@" in the body stands for the served program's path.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
-  CHostSelectionScope scope;
   CCapturingMessageSink messages;
-  selectPlatformFromInput(data, size);
+  robotconfig::session::TSessionOptions options;
+  options.selection = hostSelectionFromInput(data, size);
   std::string sInput(reinterpret_cast<const char *>(data), size);
   const std::string sMethod = !sInput.empty() && (sInput[0] & 1) ? "POST" : "GET";
   if (!sInput.empty()) sInput.erase(0, 1);
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     std::ifstream in(servedFile(), std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
   }();
-  CServeApi api({servedFile()});
+  CServeApi api({servedFile()}, [&options](const std::string &) { return options; });
   // A load first, so that edits and saves reach the program.
   api.handle("POST", "/api/load", "{\"program\": \"" + servedFile() + "\"}");
   const TServeResponse response = api.handle(sMethod, sPath, sBody);

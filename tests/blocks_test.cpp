@@ -1,12 +1,23 @@
 // Written blocks: each program under tests/blocks/ (first line "// options:
-// ...") generates the block in NAME.block, and that block generates itself.
+// ...") makes the record write the block in NAME.block, and that block
+// writes itself. These are the writer's goldens, so they read and write
+// through the record alone: some lines hold words the check refuses on
+// purpose, to pin what the record keeps of them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "robotconfig/host/HostMessages.h"
+#include "robotconfig/host/NetworkRegistry.h"
+#include "robotconfig/host/Platform.h"
+#include "robotconfig/program/HostConfiguration.h"
+#include "robotconfig/program/ProgramText.h"
+#include "robotconfig/program/StandardModelList.h"
 #include "tests/subprocess.h"
 
 namespace {
@@ -14,7 +25,48 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::readFile;
 
-TEST(Blocks, GenerateWritesWhatIsRecorded) {
+/// Selects what a program's "// options:" line names (--platform WORD, --board N, --external-controllers).
+void selectOptions(const std::string &sText) {
+  const std::string kPrefix = "// options:";
+  int nKind = 1;
+  TControllerBoardType nBoard = -1;
+  bool bExternal = false;
+  if (sText.rfind(kPrefix, 0) != 0) return selectHostPlatform(nKind);
+  const std::vector<std::string> words =
+      testing_support::splitWords(sText.substr(kPrefix.size(), sText.find('\n') - kPrefix.size()));
+  for (size_t n = 0; n < words.size(); ++n) {
+    if (words[n] == "--external-controllers") bExternal = true;
+    if (words[n] == "--board" && n + 1 < words.size()) nBoard = std::atoi(words[n + 1].c_str());
+    if (words[n] != "--platform" || n + 1 >= words.size()) continue;
+    for (int nCandidate = 0; nCandidate < kNumbOfPlatformKinds; ++nCandidate) {
+      const CPlatformType *pPlatform = getPlatformTypeForKind(nCandidate);
+      if (pPlatform && CString(pPlatform->pKeyword).toUtf8() == words[n + 1]) nKind = nCandidate;
+    }
+  }
+  selectHostPlatform(nKind, nBoard, bExternal);
+}
+
+/// The settled block the record writes for `sText`, read as the program at `sPath`.
+std::string writtenBlock(const std::string &sText, const std::string &sPath) {
+  CHostSelectionScope scope;
+  CCapturingMessageSink quiet;
+  Networking::clearRadioRegistries();
+  selectOptions(sText);
+  CHostRobotConfiguration config;
+  config.setPathName(CString::fromUtf8(sPath));
+  const CProgramText program(sText);
+  for (const TConfigurationDiagnostic &refusal : readProgramConfiguration(config, program))
+    ADD_FAILURE() << "line " << refusal.nLine << " refused: " << refusal.sMessage.toUtf8();
+  // Generated from the selection the read started from, as the tool does.
+  CHostSelectionScope fresh;
+  selectOptions(sText);
+  CString sBlock;
+  EXPECT_TRUE(generateSettledBlock(config, sBlock));
+  return encodeGeneratedBlock(sBlock, "\n");
+}
+
+TEST(Blocks, RecordWritesWhatIsRecorded) {
+  if (!pStandardRobotModels) installHostStandardModelList();
   std::vector<fs::path> programs;
   for (const fs::directory_entry &entry : fs::directory_iterator(fs::path(ROBOTCONFIG_SOURCE_DIR) / "tests/blocks"))
     if (entry.path().extension() == ".c") programs.push_back(entry.path());
@@ -23,19 +75,13 @@ TEST(Blocks, GenerateWritesWhatIsRecorded) {
   for (const fs::path &program : programs) {
     SCOPED_TRACE(program.filename().string());
     const std::string sText = readFile(program.string());
-    const std::string kPrefix = "// options:";
-    std::vector<std::string> args{"generate"};
-    if (sText.rfind(kPrefix, 0) == 0)
-      for (const std::string &sWord : testing_support::splitWords(sText.substr(kPrefix.size(), sText.find('\n') - kPrefix.size())))
-        args.push_back(sWord);
-    // Named after the program, so that user models beside it are found.
-    args.insert(args.end(), {"--stdin-filename", program.string(), "-"});
-    const std::string sExpected = readFile(fs::path(program).replace_extension(".block").string());
-    const testing_support::TRunResult first = testing_support::runRobotcfg(args, sText);
-    EXPECT_EQ(first.nExit, 0) << first.sErr;
-    EXPECT_EQ(first.sOut, sExpected);
-    const testing_support::TRunResult again = testing_support::runRobotcfg(args, first.sOut);
-    EXPECT_EQ(again.sOut, first.sOut);
+    const std::string sFirst = writtenBlock(sText, program.string());
+    const std::string sGolden = fs::path(program).replace_extension(".block").string();
+    // `make goldens` rewrites the blocks; the diff is then reviewed like any change.
+    if (std::getenv("ROBOTCONFIG_UPDATE_GOLDENS")) std::ofstream(sGolden, std::ios::binary) << sFirst;
+    EXPECT_EQ(sFirst, readFile(sGolden));
+    const std::string sOptions = sText.substr(0, sText.find('\n') + 1);
+    EXPECT_EQ(writtenBlock(sOptions + sFirst, program.string()), sFirst);
   }
 }
 

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Fails when a file of the library includes a file of a layer above its own.
 # Layers, lowest first: host; the record (core, motors, sensors,
-# drive_serial_network); program; checker; model.
+# drive_serial_network); program; checker; model; session.
 root=${1:-.}
 rank() {
   case "$1" in
@@ -10,6 +10,7 @@ rank() {
     program) echo 2 ;;
     checker) echo 3 ;;
     model) echo 4 ;;
+    session) echo 5 ;;
     *) echo 9 ;;
   esac
 }

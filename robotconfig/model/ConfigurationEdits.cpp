@@ -440,11 +440,14 @@ void settleMotorDefaults(CHostRobotConfiguration &config) {
   CString sBlock, sName, sDefault, sHubDefault;
   written.buildSourceCodeForConfiguration(sBlock, false);
   const TWrittenDevices devices = findWrittenDevices(written, sBlock);
+  // A model's motors come back from its model line: they keep what the model gave them.
+  const bool bModel = !config.getStandardModelName().IsEmpty() || !config.getModelNameUserFile().IsEmpty();
   for (int n = 0; n < kMaxNumbOfMotors; ++n) {
+    const bool bWritten = devices.motors.count(n) != 0;
+    if (bModel && !bWritten) continue;
     config.getUserDefinedMotorNameInConfig(n, sName);
     config.getDefaultMotorName(n, sDefault);
     config.getDefaultMotorNameAdjustedForTetrix(n, sHubDefault);
-    const bool bWritten = devices.motors.count(n) != 0;
     if (config.bIsMotorUsingDefaultPidSettings(n)) {
       if (bWritten) config.setMotorPidSettingsDefaultInConfig(n, written.getMotorTypeInConfig(n));
       else config.setMotorPidSettings(n, emptyPidSettings);

@@ -1,3 +1,3 @@
 // the same configuration, written differently
-#pragma config(uart_usage, UART1, uartXBeeWiFi, baudRate115200, IOPins, x, y)
+#pragma config(uart_usage, UART1, uartXBeeWiFi, baudRate115200)
 task main() {}

@@ -1,0 +1,139 @@
+#include "robotconfig/session/ProgramSession.h"
+
+#include "robotconfig/checker/ProgramChecker.h"
+#include "robotconfig/host/HostMessages.h"
+#include "robotconfig/host/NetworkRegistry.h"
+#include "robotconfig/host/Platform.h"
+#include "robotconfig/program/StandardModelList.h"
+
+namespace robotconfig::session {
+
+struct CProgramSession::CHostEntry::TState {
+  CHostSelectionScope selection;
+  CCapturingMessageSink quiet;
+};
+
+CProgramSession::CHostEntry::CHostEntry(const THostSelection &selection, bool bFreshRadios)
+    : m_pState(std::make_unique<TState>()) {
+  selectHostPlatform(selection.nPlatformKind, selection.nBoard, selection.bExternalControllers);
+  // The radios a read registers belong to the program: writing its network lines needs them.
+  if (bFreshRadios) Networking::clearRadioRegistries();
+  // A host that chose no model list gets the reference one, so StandardModel lines read.
+  if (!pStandardRobotModels) installHostStandardModelList();
+}
+
+CProgramSession::CHostEntry::~CHostEntry() = default;
+
+CProgramSession::CProgramSession(std::string sBytes, std::string sPath, const TSessionOptions &options)
+    : m_options(options), m_sPath(std::move(sPath)) {
+  m_versions.push_back(readVersion(std::move(sBytes)));
+}
+
+CProgramSession::~CProgramSession() = default;
+
+std::unique_ptr<TProgramVersion> CProgramSession::readVersion(std::string sBytes) const {
+  auto pVersion = std::make_unique<TProgramVersion>();
+  TProgramVersion &version = *pVersion;
+  version.pText = std::make_unique<CProgramText>(std::move(sBytes));
+  version.pConfig = std::make_unique<CHostRobotConfiguration>();
+  version.pConfig->setPathName(CString::fromUtf8(m_sPath));
+  const CHostEntry entry(m_options.selection, true);
+  TCheckOptions checkOptions;
+  checkOptions.bBoardChosen = m_options.bBoardChosen;
+  checkOptions.bSuggestPlatforms = m_options.bSuggestPlatforms;
+  TCheckResult result = checkProgram(*version.pConfig, *version.pText, checkOptions);
+  version.findings = std::move(result.findings);
+  version.refused = std::move(result.refused);
+  version.nErrors = result.nErrors;
+  version.nWarnings = result.nWarnings;
+  if (version.nErrors > 0) {
+    version.sWhyNot = "the check reports " + std::to_string(version.nErrors) +
+                      (version.nErrors == 1 ? " error" : " errors") + "; nothing is written until it is fixed";
+    return pVersion;
+  }
+  if (result.bBlockSettled) {
+    version.sSettledBlock = std::move(result.sSettledBlock);
+    version.bHoldsBlock = result.bBlockHeld;
+    version.bWritable = true;
+    return pVersion;
+  }
+  // The check settled the block from the board the program moved to; the
+  // block must settle from the board every read starts from.
+  const CHostEntry fresh(m_options.selection);
+  CHostRobotConfiguration copy(*version.pConfig);
+  std::vector<TConfigurationDiagnostic> refusedAgain;
+  if (generateSettledBlock(copy, version.sSettledBlock, &refusedAgain, version.pText.get(), &version.bHoldsBlock)) {
+    version.bWritable = true;
+  } else if (refusedAgain.empty()) {
+    version.sWhyNot = "the configuration cannot be written: each regeneration of the block gives another; "
+                      "change the board, controller or I2C lines the others depend on";
+  } else {
+    version.sWhyNot = "the configuration cannot be written back: a regenerated line would be refused (" +
+                      refusedAgain.front().sMessage.toUtf8() + ")";
+  }
+  return pVersion;
+}
+
+bool CProgramSession::formattedText(std::string &sText, std::string &sWhy) const {
+  const TProgramVersion &version = current();
+  if (!version.bWritable) {
+    sWhy = version.sWhyNot;
+    return false;
+  }
+  sText = version.bHoldsBlock ? version.pText->bytes() : replaceConfigurationBlock(*version.pText, version.sSettledBlock);
+  return true;
+}
+
+bool CProgramSession::generatedBlock(std::string &sBlock, std::string &sWhy) const {
+  const TProgramVersion &version = current();
+  if (!version.bWritable) {
+    sWhy = version.sWhyNot;
+    return false;
+  }
+  sBlock = encodeGeneratedBlock(version.sSettledBlock, version.pText->lineEnding());
+  return true;
+}
+
+std::vector<std::string> CProgramSession::applyEdits(const std::vector<model::TEdit> &edits) {
+  const TProgramVersion &base = current();
+  if (base.nErrors > 0) {
+    std::vector<std::string> messages = errorMessages(base);
+    messages.insert(messages.begin(), "the program has errors; fix them in the file before editing it");
+    return messages;
+  }
+  CHostRobotConfiguration edited(*base.pConfig);
+  CString sBlock;
+  {
+    const CHostEntry entry(m_options.selection);
+    std::vector<std::string> refused = model::applyEdits(edited, edits);
+    if (!refused.empty()) return refused;
+    if (!generateSettledBlock(edited, sBlock)) return {model::kUnsettledEditsMessage};
+  }
+  std::unique_ptr<TProgramVersion> pNext = readVersion(replaceConfigurationBlock(*base.pText, sBlock));
+  if (pNext->nErrors > 0) {
+    std::vector<std::string> messages = errorMessages(*pNext);
+    messages.insert(messages.begin(), "the edit would leave an error in the program; nothing changed");
+    return messages;
+  }
+  m_versions.push_back(std::move(pNext));
+  return {};
+}
+
+bool CProgramSession::undo() {
+  if (m_versions.size() < 2) return false;
+  m_versions.pop_back();
+  return true;
+}
+
+std::vector<std::string> errorMessages(const TProgramVersion &version) {
+  std::vector<std::string> messages;
+  for (const TFinding &finding : version.findings) {
+    if (finding.nSeverity != TSeverity::kError) continue;
+    std::string sWhere;
+    if (finding.nLine > 0) sWhere = "line " + std::to_string(finding.nLine) + ": ";
+    messages.push_back(sWhere + finding.sMessage + " [" + finding.sCode + "]");
+  }
+  return messages;
+}
+
+}  // namespace robotconfig::session

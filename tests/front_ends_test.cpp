@@ -1,0 +1,123 @@
+// One road for every program: each front end (format, generate, show, apply,
+// the page's load and save) refuses what format refuses, and for a program
+// format accepts, each writes the block format writes.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/ServeApi.h"
+#include "robotconfig/host/DeviceCatalog.h"
+#include "robotconfig/host/Platform.h"
+#include "tests/subprocess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::readFile;
+using testing_support::runRobotcfg;
+using testing_support::splitWords;
+
+const fs::path kRoot = ROBOTCONFIG_SOURCE_DIR;
+
+struct TProgram {
+  fs::path file;
+  std::vector<std::string> options;
+};
+
+/// The mistakes and the examples, each with the options it is checked with.
+std::vector<TProgram> programs() {
+  std::vector<TProgram> all;
+  for (const fs::directory_entry &entry : fs::directory_iterator(kRoot / "tests/mistakes"))
+    if (entry.path().extension() == ".c") {
+      std::string sFirst = readFile(entry.path().string());
+      sFirst = sFirst.substr(0, sFirst.find('\n'));
+      all.push_back({entry.path(), sFirst.rfind("// options:", 0) == 0 ? splitWords(sFirst.substr(11))
+                                                                        : std::vector<std::string>{}});
+    }
+  for (const fs::directory_entry &entry : fs::directory_iterator(kRoot / "examples"))
+    if (entry.is_directory())
+      all.push_back({entry.path() / "program.c", splitWords(readFile((entry.path() / "options").string()))});
+  std::sort(all.begin(), all.end(), [](const TProgram &a, const TProgram &b) { return a.file < b.file; });
+  return all;
+}
+
+/// The session options the tool's words `--platform W`, `--board N`, `--external-controllers` give.
+robotconfig::session::TSessionOptions sessionOptions(const std::vector<std::string> &words) {
+  robotconfig::session::TSessionOptions options;
+  for (size_t n = 0; n < words.size(); ++n) {
+    if (words[n] == "--external-controllers") options.selection.bExternalControllers = true;
+    if (n + 1 >= words.size()) continue;
+    if (words[n] == "--board")
+      for (const TDeviceTypeMenuItem *pRow = getArduinoCircuitBoardTypeMenuDefn(); pRow && pRow->nPlatformMask; ++pRow)
+        if (CString(pRow->pzKeyword).toUtf8() == words[n + 1]) options.selection.nBoard = pRow->nValue;
+    if (words[n] == "--platform")
+      for (int nKind = 0; nKind < kNumbOfPlatformKinds; ++nKind)
+        if (const CPlatformType *pPlatform = getPlatformTypeForKind(nKind))
+          if (CString(pPlatform->pKeyword).toUtf8() == words[n + 1]) options.selection.nPlatformKind = nKind;
+  }
+  options.bBoardChosen = std::find(words.begin(), words.end(), "--board") != words.end();
+  return options;
+}
+
+testing_support::TRunResult run(const std::string &sCommand, const TProgram &p, const std::string &sLast = {}) {
+  std::vector<std::string> args{sCommand};
+  args.insert(args.end(), p.options.begin(), p.options.end());
+  args.push_back(p.file.string());
+  if (!sLast.empty()) args.push_back(sLast);
+  return runRobotcfg(args);
+}
+
+TEST(FrontEnds, EachRefusesWhatFormatRefusesAndWritesWhatFormatWrites) {
+  const fs::path scratch = fs::temp_directory_path() / ("robotcfg-front-ends-" + std::to_string(getpid()));
+  fs::create_directories(scratch);
+  const std::string sNoEdits = (scratch / "no-edits.json").string();
+  std::ofstream(sNoEdits) << "[]";
+  size_t nRefused = 0, nWritten = 0;
+  for (const TProgram &p : programs()) {
+    SCOPED_TRACE(p.file.string());
+    const testing_support::TRunResult format = run("format", p);
+    const testing_support::TRunResult generate = run("generate", p);
+    const testing_support::TRunResult apply = run("apply", p, sNoEdits);
+    // The page, on a copy whose saving cannot touch the corpus.
+    const std::string sCopy = (scratch / "program.c").string();
+    fs::copy_file(p.file, sCopy, fs::copy_options::overwrite_existing);
+    const std::string sBefore = readFile(sCopy);
+    CServeApi api({sCopy}, [&p](const std::string &) { return sessionOptions(p.options); });
+    const std::string sRequest = nlohmann::json{{"program", sCopy}}.dump();
+    const TServeResponse load = api.handle("POST", "/api/load", sRequest);
+    ASSERT_EQ(load.nStatus, 200) << load.sBody;
+    const nlohmann::json state = nlohmann::json::parse(load.sBody);
+    const TServeResponse save = api.handle("POST", "/api/save", sRequest);
+    if (format.nExit != 0) {
+      ++nRefused;
+      EXPECT_EQ(format.sOut, "");
+      EXPECT_NE(generate.nExit, 0);
+      EXPECT_EQ(generate.sOut, "");
+      EXPECT_NE(apply.nExit, 0);
+      EXPECT_EQ(apply.sOut, "");
+      EXPECT_FALSE(state["editable"].get<bool>());
+      EXPECT_NE(save.nStatus, 200);
+    } else {
+      ++nWritten;
+      EXPECT_EQ(generate.nExit, 0) << generate.sErr;
+      EXPECT_NE(format.sOut.find(generate.sOut), std::string::npos) << generate.sOut;
+      EXPECT_EQ(apply.sOut, format.sOut) << apply.sErr;
+      EXPECT_TRUE(state["editable"].get<bool>());
+      EXPECT_EQ(save.nStatus, 200) << save.sBody;
+    }
+    // Saving without an edit writes nothing.
+    EXPECT_EQ(readFile(sCopy), sBefore);
+  }
+  fs::remove_all(scratch);
+  EXPECT_GT(nRefused, 30u);
+  EXPECT_GT(nWritten, 10u);
+}
+
+}  // namespace
