@@ -56,8 +56,10 @@ constexpr TNumberField kI2CAddressField = {configTypeSensor, 4, 6, "an I2C addre
 constexpr TNumberField kNodeVersionField = {configTypeNetworkNode, 3, 3, "a hardware version", 0, 0xFFFFFFFFll,
                                             TNumberForm::kDecimalOrHex, nullptr};
 
+// True for a decimal digit.
 bool bIsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
 
+// The value of a hexadecimal digit; -1 for any other character.
 int hexDigit(wchar_t c) {
   if (bIsDigit(c)) return c - L'0';
   if (c >= L'a' && c <= L'f') return c - L'a' + 10;
@@ -78,10 +80,12 @@ bool readDigits(const std::wstring &s, size_t &pos, int nBase, long long &nValue
   return pos > nStart;
 }
 
+// "0..255": the range a field holds.
 std::string rangeText(const TNumberField &field) {
   return std::to_string(field.nMin) + ".." + std::to_string(field.nMax);
 }
 
+// Days of a month (1..12) in a year of the Gregorian calendar.
 int daysInMonth(long long nYear, long long nMonth) {
   constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   const bool bLeap = (nYear % 4 == 0 && nYear % 100 != 0) || nYear % 400 == 0;
@@ -105,7 +109,7 @@ bool bIsCalendarDate(const std::wstring &s) {
   return n[3] <= 23 && n[4] <= 59 && n[5] <= 59;
 }
 
-// What is wrong with `sWord` in `field`; "" when nothing. `sSuggestion` gets a
+// What is wrong with `sText` in `field`; "" when nothing. `sSuggestion` gets a
 // word that the position reads as the user probably meant, when there is one.
 std::string numberProblem(const TNumberField &field, const CString &sText, std::string &sSuggestion) {
   const std::wstring &s = sText.str();

@@ -9,6 +9,7 @@
 
 namespace {
 
+// `s` in lower case.
 std::wstring lowerCase(std::wstring s) {
   for (wchar_t &c : s) c = wchar_t(std::towlower(wint_t(c)));
   return s;
@@ -21,6 +22,7 @@ std::wstring readWord(const std::wstring &s, size_t &pos) {
   return s.substr(nStart, pos - nStart);
 }
 
+// The first position at or after `pos` that is no blank or tab.
 size_t skipBlanks(const std::wstring &s, size_t pos) {
   while (pos < s.size() && (s[pos] == L' ' || s[pos] == L'\t')) ++pos;
   return pos;

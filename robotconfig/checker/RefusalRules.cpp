@@ -26,6 +26,7 @@ struct TExplanation {
   std::vector<std::wstring> candidates;  ///< words the position takes, for the closest ones
 };
 
+// The current platform's name, as messages give it.
 std::string platformName() { return utf8(pPlatformData->pPlatformParms->pPlatformName); }
 
 // Splits "dgtl12" into "dgtl" and 12; -1 when the word ends in no digit.
@@ -70,6 +71,7 @@ std::vector<std::wstring> motorPorts(const CHostRobotConfiguration &config, std:
   return valid;
 }
 
+// The sensor ports of the record's board, in port order.
 std::vector<std::wstring> sensorPorts(const CHostRobotConfiguration &config) {
   std::vector<std::wstring> ports;
   for (int n = 0; n < config.getMaxNumbOfSensorPorts() && n < kMaxNumbOfSensorPorts; ++n) {
@@ -79,6 +81,7 @@ std::vector<std::wstring> sensorPorts(const CHostRobotConfiguration &config) {
   return ports;
 }
 
+// The servo ports that can take a servo now; `all` gets every servo port word.
 std::vector<std::wstring> servoPorts(const CHostRobotConfiguration &config, std::vector<std::wstring> &all) {
   std::vector<std::wstring> valid;
   CString sName;
@@ -111,11 +114,12 @@ int parmHolding(const TCheckedLine &line, const CString &sWord, int nFirst) {
   return nFirst;
 }
 
+// Wide words of a list of keywords.
 std::vector<std::wstring> wordsOf(const std::vector<const wchar_t *> &words) {
   return std::vector<std::wstring>(words.begin(), words.end());
 }
 
-// A word of a table the line names; "" for none.
+// Parameter `nParm` is no word of `words`: says so, and lists the words when they are few.
 TExplanation badTableWord(const TCheckedLine &line, int nParm, const char *pzKind, std::vector<std::wstring> words) {
   TExplanation explanation;
   explanation.nParm = nParm;
@@ -153,6 +157,7 @@ TExplanation badSlotMotor(const CCheckContext &context, const TCheckedLine &line
   return explanation;
 }
 
+// Which word a refused line is refused for, and what that position takes.
 TExplanation explain(const CCheckContext &context, const TCheckedLine &line, const CString &sError) {
   const CHostRobotConfiguration &config = context.config;
   const TTokenizedConfigParms &parms = line.parms;

@@ -33,6 +33,53 @@ std::string_view CProgramText::lineText(size_t nIndex) const {
   return std::string_view(m_sBytes).substr(line.nOffset, line.nLength);
 }
 
+namespace {
+
+// The offset just after the ')' that closes a configuration line's
+// parameters; npos when there is none, or when a parameter holds two words
+// (reading stopped). Every byte the walk looks at is ASCII, which UTF-8 never
+// uses inside a character.
+size_t parametersEnd(std::string_view line) {
+  size_t pos = line.find('(');
+  if (pos == std::string_view::npos) return std::string_view::npos;
+  ++pos;
+  const auto skipBlanks = [&line](size_t at) {
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    return at;
+  };
+  for (;;) {
+    pos = skipBlanks(pos);
+    if (pos >= line.size()) return std::string_view::npos;
+    if (line[pos] == ')') return pos + 1;
+    if (line[pos] == '"') {
+      const size_t nClose = line.find('"', pos + 1);
+      if (nClose == std::string_view::npos) return std::string_view::npos;
+      pos = nClose + 1;
+    } else if (line[pos] == '(') {
+      ++pos;
+    } else {
+      while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t' && line[pos] != ',' && line[pos] != '(' &&
+             line[pos] != ')')
+        ++pos;
+    }
+    pos = skipBlanks(pos);
+    if (pos < line.size() && line[pos] == ',') ++pos;
+    else if (pos < line.size() && line[pos] != ')') return std::string_view::npos;
+  }
+}
+
+// True when a line's bytes may hold a configuration line: only one whose
+// first token is "#pragma" (quoted or not) can, so most lines are passed
+// over without being decoded.
+bool mayBeConfigLine(std::string_view line) {
+  size_t pos = 0;
+  while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+  if (pos < line.size() && line[pos] == '"') ++pos;
+  return line.compare(pos, 7, "#pragma") == 0;
+}
+
+}  // namespace
+
 std::vector<int> blockCommentOpeners(const CProgramText &program) {
   const std::string &sBytes = program.bytes();
   if (sBytes.find("/*") == std::string::npos) return {};
@@ -45,7 +92,20 @@ std::vector<int> blockCommentOpeners(const CProgramText &program) {
     // A line comment, string or character literal ends with its line.
     if (nState != kBlockComment) nState = kCode;
     const size_t nEnd = line.nOffset + line.nLength;
-    for (size_t i = line.nOffset; i < nEnd; ++i) {
+    size_t nFrom = line.nOffset;
+    // The reader takes a configuration line's parameters as words ("a/*b" is a
+    // name): only what follows its ')' can open a comment, so a generated block
+    // never hides its own lines.
+    if (nState == kCode && mayBeConfigLine(program.lineText(nLine))) {
+      CString sLine;
+      TTokenizedConfigParms parms;
+      program.decodeLine(nLine, sLine);
+      if (CRobotConfigurationBasic::nTokenizeLine(sLine, parms) == lineTypeConfigPragma) {
+        const size_t nAfter = parametersEnd(program.lineText(nLine));
+        nFrom = nAfter == std::string_view::npos ? nEnd : line.nOffset + nAfter;
+      }
+    }
+    for (size_t i = nFrom; i < nEnd; ++i) {
       const char c = sBytes[i];
       const char cNext = i + 1 < nEnd ? sBytes[i + 1] : '\0';
       switch (nState) {
@@ -84,16 +144,6 @@ namespace {
 
 // What a line is to the block finder.
 enum class TLineRole { kOther, kBlank, kConfig, kMarker };
-
-// True when a line's bytes may hold a configuration line: only one whose
-// first token is "#pragma" (quoted or not) can, so most lines are passed
-// over without being decoded.
-bool mayBeConfigLine(std::string_view line) {
-  size_t pos = 0;
-  while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
-  if (pos < line.size() && line[pos] == '"') ++pos;
-  return line.compare(pos, 7, "#pragma") == 0;
-}
 
 // The role of one line: configuration lines and the marker lines that close a
 // block are part of it; so are blank lines inside it.
@@ -143,36 +193,10 @@ struct TBlockPlan {
   std::vector<TTrailingComment> comments;
 };
 
-// The bytes after the ')' that closes a configuration line's parameters; empty
-// when there is none, or when a parameter holds two words (reading stopped).
-// Every byte the walk looks at is ASCII, which UTF-8 never uses inside a character.
+// The bytes after the ')' that closes a configuration line's parameters; empty when there is none.
 std::string_view textAfterParameters(std::string_view line) {
-  size_t pos = line.find('(');
-  if (pos == std::string_view::npos) return {};
-  ++pos;
-  const auto skipBlanks = [&line](size_t at) {
-    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
-    return at;
-  };
-  for (;;) {
-    pos = skipBlanks(pos);
-    if (pos >= line.size()) return {};
-    if (line[pos] == ')') return line.substr(pos + 1);
-    if (line[pos] == '"') {
-      const size_t nClose = line.find('"', pos + 1);
-      if (nClose == std::string_view::npos) return {};
-      pos = nClose + 1;
-    } else if (line[pos] == '(') {
-      ++pos;
-    } else {
-      while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t' && line[pos] != ',' && line[pos] != '(' &&
-             line[pos] != ')')
-        ++pos;
-    }
-    pos = skipBlanks(pos);
-    if (pos < line.size() && line[pos] == ',') ++pos;
-    else if (pos < line.size() && line[pos] != ')') return {};
-  }
+  const size_t nEnd = parametersEnd(line);
+  return nEnd == std::string_view::npos ? std::string_view() : line.substr(nEnd);
 }
 
 // The comment that follows a configuration line's ')', if that is all that follows it.
