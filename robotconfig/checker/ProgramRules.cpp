@@ -72,7 +72,11 @@ void checkProgramLines(CCheckContext &context) {
   const std::vector<int> commented = blockCommentOpeners(program);
   CString sLine;
   TTokenizedConfigParms parms;
+  // The lines read as configuration lines are neither; they come in line order.
+  size_t nRead = 0;
   for (size_t i = 0; i < program.lines().size(); ++i) {
+    while (nRead < context.lines.size() && context.lines[nRead].nLine < int(i) + 1) ++nRead;
+    if (nRead < context.lines.size() && context.lines[nRead].nLine == int(i) + 1) continue;
     // Only a line with '#' can be either; most lines are passed over undecoded.
     const std::string_view text = program.lineText(i);
     const size_t nFirst = text.find_first_not_of(" \t");
