@@ -199,26 +199,25 @@ std::string_view textAfterParameters(std::string_view line) {
   return nEnd == std::string_view::npos ? std::string_view() : line.substr(nEnd);
 }
 
-// The comment that follows a configuration line's ')', if that is all that follows it.
+// The text after a configuration line's ')' when it starts with a comment
+// (whatever follows the comment on the line belongs to the same directive, so
+// it goes along); `bRunsOn` tells of a "/*" the line leaves open.
 bool trailingComment(std::string_view line, std::string_view &sText, bool &bRunsOn) {
   sText = textAfterParameters(line);
   const size_t nStart = sText.find_first_not_of(" \t");
   if (nStart == std::string_view::npos) return false;
   const std::string_view rest = sText.substr(nStart);
+  if (rest.compare(0, 2, "//") != 0 && rest.compare(0, 2, "/*") != 0) return false;
   bRunsOn = false;
-  if (rest.compare(0, 2, "//") == 0) return true;
-  if (rest.compare(0, 2, "/*") != 0) return false;
-  // Comments up to the line's end: a "/*" left open runs on into the next lines.
-  for (size_t i = 0; i < rest.size();) {
-    if (rest.compare(i, 2, "//") == 0) return true;
-    if (rest.compare(i, 2, "/*") != 0) return false;
+  for (size_t i = 0; i + 1 < rest.size(); ++i) {
+    if (rest.compare(i, 2, "//") == 0) break;
+    if (rest.compare(i, 2, "/*") != 0) continue;
     const size_t nClose = rest.find("*/", i + 2);
     if (nClose == std::string_view::npos) {
       bRunsOn = true;
-      return true;
+      break;
     }
-    i = rest.find_first_not_of(" \t", nClose + 2);
-    if (i == std::string_view::npos) return true;
+    i = nClose + 1;
   }
   return true;
 }
