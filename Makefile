@@ -99,8 +99,9 @@ ci:
 clean:
 	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
 
-# Rewrites the expected outputs of the example programs from the current tool;
-# review the diff before committing it.
+# Rewrites the expected outputs of the example programs, the mistakes, the
+# blocks and the command transcripts from the current tool; review the diff
+# before committing it.
 goldens: build
 	@for dir in examples/*/; do \
 	  opts=$$(cat $$dir/options); \
@@ -111,4 +112,5 @@ goldens: build
 	  opts=$$(sed -n '1s|^// options:||p' $$file); \
 	  $(ROBOTCFG) check $$opts $$file 2> $${file%.c}.expected || true; \
 	done
-	@ROBOTCONFIG_UPDATE_GOLDENS=1 ./$(BUILD_DIR)/tests/robotconfig_tests --gtest_filter='Blocks.*' >/dev/null || true
+	@ROBOTCONFIG_UPDATE_GOLDENS=1 ./$(BUILD_DIR)/tests/robotconfig_tests --gtest_filter='Blocks.*:Commands.TranscriptsHold' \
+	  >/dev/null || true

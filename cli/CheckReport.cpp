@@ -51,7 +51,8 @@ void printFindingsText(const TFileFindings &findings, const TOptions &options) {
   // A caret excerpt helps a person at a terminal; logs and pipes get plain lines.
   textOptions.bShowSource = options.bShowSource || isatty(STDERR_FILENO);
   textOptions.bErrorsOnly = options.bQuiet;
-  const std::string sText = colouredDiagnostics(renderText(findings, textOptions));
+  textOptions.bColour = bColourStderr();
+  const std::string sText = renderText(findings, textOptions);
   std::fwrite(sText.data(), 1, sText.size(), stderr);
 }
 

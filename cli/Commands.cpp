@@ -63,7 +63,7 @@ int runFormat(const TOptions &options) {
       // Shows what would change, changes nothing, and fails as --check does.
       if (!bChanges) continue;
       if (options.bList) std::printf("%s\n", displayName(sPath).c_str());
-      if (options.bDiff) writeStdout(colouredDiff(unifiedDiff(sBytes, sFormatted, displayName(sPath))));
+      if (options.bDiff) writeStdout(unifiedDiff(sBytes, sFormatted, displayName(sPath), bColourStdout()));
       fail(kExitRejected);
     } else {
       writeStdout(sFormatted);

@@ -99,9 +99,13 @@ std::string manOptions(unsigned nBit) {
   return sOut;
 }
 
-// Words to complete for an option's value, as a blank-separated list.
+// True when an option's value is a file name.
+bool bTakesFile(const TOptionSpec &option) { return option.pzChoices && std::strcmp(option.pzChoices, "@files") == 0; }
+
+// Words to complete for an option's value, as a blank-separated list; "" for a
+// file name or a value with nothing to offer (a port number, a host).
 std::string choicesOf(const TOptionSpec &option) {
-  if (!option.pzChoices) return "";
+  if (!option.pzChoices || bTakesFile(option)) return "";
   std::vector<std::string> words;
   if (std::strcmp(option.pzChoices, "@platforms") == 0) words = platformNames();
   else if (std::strcmp(option.pzChoices, "@boards") == 0) words = boardKeywords();
@@ -133,7 +137,7 @@ std::string bashCompletion() {
   std::string sOut =
       "# bash completion for robotcfg\n"
       "_robotcfg() {\n"
-      "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]} command= word\n"
+      "  local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD-1]} command= word words\n"
       "  for word in \"${COMP_WORDS[@]:1:COMP_CWORD-1}\"; do\n"
       "    case \" " + commandNames() + " \" in *\" $word \"*) command=$word; break ;; esac\n"
       "  done\n"
@@ -144,10 +148,10 @@ std::string bashCompletion() {
     std::string sPattern = option.pzLong;
     if (option.pzShort) sPattern = std::string(option.pzShort) + "|" + sPattern;
     const std::string sChoices = choicesOf(option);
-    sOut += "    " + sPattern + ") " +
-            (sChoices.empty() ? std::string("COMPREPLY=($(compgen -f -- \"$cur\"))")
-                              : "COMPREPLY=($(compgen -W \"" + sChoices + "\" -- \"$cur\"))") +
-            "; return ;;\n";
+    const std::string sReply = bTakesFile(option) ? "COMPREPLY=($(compgen -f -- \"$cur\"))"
+                               : sChoices.empty() ? "COMPREPLY=()"
+                                                  : "COMPREPLY=($(compgen -W \"" + sChoices + "\" -- \"$cur\"))";
+    sOut += "    " + sPattern + ") " + sReply + "; return ;;\n";
   }
   sOut += "  esac\n  case $command in\n";
   for (size_t n = 0; n < kNumbOfCommandSpecs; ++n)
@@ -191,7 +195,7 @@ std::string fishCompletion() {
     sOut += std::string(" -l ") + (option.pzLong + 2);
     if (option.pzValue) {
       const std::string sChoices = choicesOf(option);
-      sOut += sChoices.empty() ? " -r -F" : " -x -a '" + sChoices + "'";
+      sOut += bTakesFile(option) ? " -r -F" : sChoices.empty() ? " -x" : " -x -a '" + sChoices + "'";
     }
     std::string sHelp = option.pzHelp;
     for (size_t p = sHelp.find('\''); p != std::string::npos; p = sHelp.find('\'', p + 2)) sHelp.replace(p, 1, "\\'");

@@ -22,6 +22,15 @@ bool bHasListedExtension(const TProjectSettings &settings, const fs::path &path)
   return false;
 }
 
+// What a folder walk takes, as "files ending in '.c' or '.h'".
+std::string filesSearched(const TProjectSettings &settings) {
+  if (settings.extensions.empty()) return "the project file lists no extensions";
+  std::string sList = "files ending in ";
+  for (size_t n = 0; n < settings.extensions.size(); ++n)
+    sList += (n == 0 ? "'" : n + 1 == settings.extensions.size() ? " or '" : ", '") + settings.extensions[n] + "'";
+  return sList;
+}
+
 // Appends the programs under `folder`, in sorted order.
 bool walkFolder(const fs::path &folder, const TOptions &options, std::vector<std::string> &found, std::string &sError) {
   std::error_code error;
@@ -64,7 +73,13 @@ bool expandInputFiles(TOptions &options, std::string &sError) {
     TProjectSettings settings;
     if (!projectSettingsFor(placeOf(sArg), bFolder, options, settings, sError)) return false;
     if (bWalks && bFolder) {
+      const size_t nBefore = files.size();
       if (!walkFolder(sArg, options, files, sError)) return false;
+      // A folder without programs is most likely a wrong path or extension list: say so.
+      if (files.size() == nBefore) {
+        sError = "no program found in '" + sArg + "' (" + filesSearched(settings) + ")";
+        return false;
+      }
     } else {
       files.push_back(sArg);
     }

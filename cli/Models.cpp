@@ -51,6 +51,16 @@ int runSaveModel(const TOptions &options) {
   // A line the check refuses would be missing from the model, or be wrong in it.
   if (printProgramFindings(*pSession, sPath, options)) return kExitRejected;
   CHostRobotConfiguration config(pSession->configuration());
+  // "-o -" writes the model to standard output, as a pipe expects, not to a file named "-".
+  if (options.sOutputPath == "-") {
+    const std::string sBytes = pSession->withHost([&config](const CHostRobotConfiguration &) {
+      CString sText;
+      config.buildSourceCodeForConfiguration(sText, true);
+      return sText.toUtf8();
+    });
+    std::fwrite(sBytes.data(), 1, sBytes.size(), stdout);
+    return kExitOk;
+  }
   // The library's error box about the file is printed inside the session's host.
   const int nShown = pSession->withHost([&config, &options](const CHostRobotConfiguration &) {
     CErrorPrinter errors;

@@ -72,7 +72,7 @@ const TCommandSpec kCommandSpecs[] = {
      "refused or would be lost, with warnings for legal but doubtful settings\n"
      "(docs/DIAGNOSTICS.md lists the codes). A folder is searched for programs\n"
      "(see the project file); FILE '-' reads standard input.\n",
-     "0 no errors, 1 errors found (or warnings with --Werror), 2 usage or I/O error.",
+     "0 no errors, 1 errors found (or warnings with --Werror), 2 usage or I/O error, or a folder without programs.",
      "robotcfg check --platform vexpic robot.c\nrobotcfg check .    # with a robotcfg.toml"},
     {TCommand::kFormat, "format", "FILE|FOLDER...", 1, -1, "no input files",
      "print each program with its configuration block regenerated",
@@ -80,7 +80,7 @@ const TCommandSpec kCommandSpecs[] = {
      "prints the program, or rewrites it with -i. Nothing else in the file changes.\n"
      "A program with a refused line is left alone.\n",
      "0 done (with --check, --diff, -l: nothing would change), 1 refused lines or a block "
-     "that would change, 2 usage or I/O error.",
+     "that would change, 2 usage or I/O error, or a folder without programs.",
      "robotcfg format -i robot.c\nrobotcfg format --diff src/"},
     {TCommand::kGenerate, "generate", "FILE", 1, 1, "generate takes exactly one file",
      "print only the regenerated configuration block",
@@ -183,7 +183,7 @@ const TOptionSpec kOptionSpecs[] = {
     {"-q", "--quiet", nullptr, kCheck | kFormat, "report errors only", nullptr, SWITCH(bQuiet)},
     {nullptr, "--show-source", nullptr, kCheck | kFormat,
      "show the offending line under each finding (default on a terminal)", nullptr, SWITCH(bShowSource)},
-    {"-o", "--output", "OUT", kSaveModel, "the model file to write", "@files", TEXT(sOutputPath)},
+    {"-o", "--output", "OUT", kSaveModel, "the model file to write ('-': standard output)", "@files", TEXT(sOutputPath)},
         {nullptr, "--color", "WHEN", kEveryCommand,
      "colour the output: auto (on a terminal, unless NO_COLOR is set), always or never", "auto always never",
      setColor},

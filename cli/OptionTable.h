@@ -34,7 +34,7 @@ struct TOptionSpec {
   const char *pzValue;   ///< value name ("OUT"), or null for a switch
   unsigned nCommands;    ///< commands it applies to
   const char *pzHelp;    ///< one sentence
-  const char *pzChoices; ///< blank-separated values to complete; "@platforms", "@boards", "@files", or null
+  const char *pzChoices; ///< blank-separated values to complete; "@platforms", "@boards", "@files", or null for none
   /// Stores the option; false with a message in `sError` for a bad value.
   bool (*apply)(TOptions &options, const std::string &sValue, std::string &sError);
 };

@@ -95,10 +95,16 @@ std::string unknownBoardMessage(const std::string &sText) {
   return "unknown board '" + sText + "' (a board number or one of: " + joined(boardKeywords()) + ")";
 }
 
-bool parseOptions(int argc, char **argv, TOptions &options, std::string &sError) {
+namespace {
+
+// How each option of the table was first spelled on the command line, by its
+// place in the table; "" for an option not given.
+using TOptionSpellings = std::vector<std::string>;
+
+// Stores the options, the command and the files of the command line; false
+// with a message on an unknown or malformed option or command.
+bool readArguments(int argc, char **argv, TOptions &options, TOptionSpellings &given, std::string &sError) {
   bool bOptionsEnded = false;
-  unsigned nUsed = 0;        // bits of the options given, by their place in the table
-  std::string sFirstUsed[64];  // how each was spelled, for messages
   for (int i = 1; i < argc; ++i) {
     std::string sArg = argv[i];
     if (!bOptionsEnded && sArg == "--") {
@@ -130,11 +136,8 @@ bool parseOptions(int argc, char **argv, TOptions &options, std::string &sError)
         return false;
       }
       if (!pOption->apply(options, sValue, sError)) return false;
-      const size_t nIndex = size_t(pOption - kOptionSpecs);
-      if (nIndex < 32 && !(nUsed & (1u << nIndex))) {
-        nUsed |= 1u << nIndex;
-        sFirstUsed[nIndex] = sArg;
-      }
+      std::string &sSpelling = given[size_t(pOption - kOptionSpecs)];
+      if (sSpelling.empty()) sSpelling = sArg;
       continue;
     }
     if (options.nCommand == TCommand::kNone) {
@@ -148,20 +151,27 @@ bool parseOptions(int argc, char **argv, TOptions &options, std::string &sError)
     }
     options.files.push_back(sArg);
   }
-  if (options.bHelp || options.bVersion || options.bManPage) return true;
+  return true;
+}
 
-  if (!options.bPlatformGiven) {
-    const char *pzEnv = std::getenv("ROBOTCFG_PLATFORM");
-    if (pzEnv && *pzEnv) {
-      options.nPlatformKind = findPlatformKind(pzEnv);
-      if (options.nPlatformKind < 0) {
-        sError = unknownPlatformMessage(pzEnv) + " in ROBOTCFG_PLATFORM";
-        return false;
-      }
-      options.bPlatformFromEnvironment = true;
-    }
+// Takes the platform from ROBOTCFG_PLATFORM when the command line gave none;
+// false with a message when it names no platform.
+bool readPlatformFromEnvironment(TOptions &options, std::string &sError) {
+  if (options.bPlatformGiven) return true;
+  const char *pzEnv = std::getenv("ROBOTCFG_PLATFORM");
+  if (!pzEnv || !*pzEnv) return true;
+  options.nPlatformKind = findPlatformKind(pzEnv);
+  if (options.nPlatformKind < 0) {
+    sError = unknownPlatformMessage(pzEnv) + " in ROBOTCFG_PLATFORM";
+    return false;
   }
+  options.bPlatformFromEnvironment = true;
+  return true;
+}
 
+// False with a message when the command is missing, has too few or too many
+// files, or was given an option of other commands.
+bool checkCommand(const TOptions &options, const TOptionSpellings &given, std::string &sError) {
   const TCommandSpec *pCommand = commandSpecOf(options.nCommand);
   if (!pCommand) {
     sError = "no command given";
@@ -173,9 +183,9 @@ bool parseOptions(int argc, char **argv, TOptions &options, std::string &sError)
     sError = pCommand->pzFileError;
     return false;
   }
-  for (size_t n = 0; n < kNumbOfOptionSpecs && n < 32; ++n)
-    if ((nUsed & (1u << n)) && !(kOptionSpecs[n].nCommands & commandBit(options.nCommand))) {
-      sError = sFirstUsed[n] + " applies to " + commandsOf(kOptionSpecs[n].nCommands) + " only";
+  for (size_t n = 0; n < kNumbOfOptionSpecs; ++n)
+    if (!given[n].empty() && !(kOptionSpecs[n].nCommands & commandBit(options.nCommand))) {
+      sError = given[n] + " applies to " + commandsOf(kOptionSpecs[n].nCommands) + " only";
       return false;
     }
   if (options.nCommand == TCommand::kCompletion && options.files[0] != "bash" && options.files[0] != "zsh" &&
@@ -183,6 +193,11 @@ bool parseOptions(int argc, char **argv, TOptions &options, std::string &sError)
     sError = "unknown shell '" + options.files[0] + "' (bash, zsh or fish)";
     return false;
   }
+  return true;
+}
+
+// False with a message when two options that exclude each other are given.
+bool checkCombinations(const TOptions &options, std::string &sError) {
   // What format does with a file: one way only.
   std::vector<std::string> ways;
   if (options.bInPlace) ways.push_back("-i");
@@ -213,4 +228,14 @@ bool parseOptions(int argc, char **argv, TOptions &options, std::string &sError)
         return false;
       }
   return true;
+}
+
+}  // namespace
+
+bool parseOptions(int argc, char **argv, TOptions &options, std::string &sError) {
+  TOptionSpellings given(kNumbOfOptionSpecs);
+  if (!readArguments(argc, argv, options, given, sError)) return false;
+  if (options.bHelp || options.bVersion || options.bManPage) return true;
+  return readPlatformFromEnvironment(options, sError) && checkCommand(options, given, sError) &&
+         checkCombinations(options, sError);
 }

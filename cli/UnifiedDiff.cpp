@@ -57,15 +57,27 @@ void diffMiddle(const std::vector<std::string_view> &a, const std::vector<std::s
   }
 }
 
+// Terminal colours of the parts of a diff.
+constexpr const char *kHeaderColour = "\033[1m";
+constexpr const char *kHunkColour = "\033[36m";
+constexpr const char *kRemovedColour = "\033[31m";
+constexpr const char *kAddedColour = "\033[32m";
+constexpr const char *kReset = "\033[0m";
+
+// `sLine` (without its line end) in `pzColour` when colouring, plus a line end.
+void appendColoured(std::string &sOut, std::string_view sLine, const char *pzColour, bool bColour) {
+  if (bColour && pzColour) sOut.append(pzColour).append(sLine).append(kReset);
+  else sOut.append(sLine);
+  sOut += '\n';
+}
+
 // One line of the diff: its mark, its text, and a note when it has no line end.
-void appendLine(std::string &sOut, char cKind, std::string_view sLine) {
-  sOut += cKind;
-  if (!sLine.empty() && sLine.back() == '\n') {
-    sOut += sLine;
-  } else {
-    sOut += sLine;
-    sOut += "\n\\ No newline at end of file\n";
-  }
+void appendLine(std::string &sOut, char cKind, std::string_view sLine, bool bColour) {
+  const bool bLineEnd = !sLine.empty() && sLine.back() == '\n';
+  if (bLineEnd) sLine.remove_suffix(1);
+  const char *pzColour = cKind == '-' ? kRemovedColour : cKind == '+' ? kAddedColour : nullptr;
+  appendColoured(sOut, std::string(1, cKind).append(sLine), pzColour, bColour);
+  if (!bLineEnd) sOut += "\\ No newline at end of file\n";
 }
 
 // "start,count" of a hunk side, as diff -u writes it.
@@ -75,7 +87,7 @@ std::string range(size_t nFirst, size_t nCount) {
 
 }  // namespace
 
-std::string unifiedDiff(const std::string &sOld, const std::string &sNew, const std::string &sName) {
+std::string unifiedDiff(const std::string &sOld, const std::string &sNew, const std::string &sName, bool bColour) {
   if (sOld == sNew) return "";
   const std::vector<std::string_view> a = splitLines(sOld), b = splitLines(sNew);
   size_t nPrefix = 0;
@@ -89,7 +101,10 @@ std::string unifiedDiff(const std::string &sOld, const std::string &sNew, const 
   diffMiddle(a, b, nPrefix, a.size() - nSuffix, nPrefix, b.size() - nSuffix, ops);
   for (size_t k = nSuffix; k-- > 0;) ops.push_back({' ', a.size() - 1 - k, b.size() - 1 - k});
 
-  std::string sOut = "--- a/" + sName + "\n+++ b/" + sName + "\n";
+  const std::string sPath = sName.substr(std::min(sName.find_first_not_of('/'), sName.size()));
+  std::string sOut;
+  appendColoured(sOut, "--- a/" + sPath, kHeaderColour, bColour);
+  appendColoured(sOut, "+++ b/" + sPath, kHeaderColour, bColour);
   size_t nOp = 0;
   while (nOp < ops.size()) {
     while (nOp < ops.size() && ops[nOp].cKind == ' ') ++nOp;
@@ -122,9 +137,10 @@ std::string unifiedDiff(const std::string &sOld, const std::string &sNew, const 
     }
     // A side without lines in the hunk is an empty text (a hunk has context
     // otherwise), which diff -u numbers 0,0.
-    sOut += "@@ -" + range(nOldFirst, nOldCount) + " +" + range(nNewFirst, nNewCount) + " @@\n";
+    appendColoured(sOut, "@@ -" + range(nOldFirst, nOldCount) + " +" + range(nNewFirst, nNewCount) + " @@", kHunkColour,
+                   bColour);
     for (size_t k = nBegin; k < nStop; ++k)
-      appendLine(sOut, ops[k].cKind, ops[k].cKind == '+' ? b[ops[k].nNew] : a[ops[k].nOld]);
+      appendLine(sOut, ops[k].cKind, ops[k].cKind == '+' ? b[ops[k].nNew] : a[ops[k].nOld], bColour);
     nOp = nStop;
   }
   return sOut;

@@ -90,6 +90,25 @@ TEST(CliProject, ProblemMatcherReadsTheTextOutput) {
   EXPECT_EQ(line[2].str(), "1");
   EXPECT_FALSE(line[4].str().empty());
   EXPECT_FALSE(line[6].str().empty()) << sFirst;
+  // Findings about a whole file or a line, and reader refusals, each with its parts.
+  const struct {
+    const char *pzLine, *pzFile, *pzLineNumber, *pzColumn, *pzSeverity, *pzCode;
+  } kLines[] = {
+      {"a.c:2:48: error: 'x' is not a sensor type [RC101]", "a.c", "2", "48", "error", "RC101"},
+      {"a.c:6: error: Bad parameter type: 'Moter'", "a.c", "6", "", "error", ""},
+      {"dir/a b.c: warning: port order [RC503]", "dir/a b.c", "", "", "warning", "RC503"},
+      {"a.c: note: now assuming board 'Arduino Mega 2560' (13)", "a.c", "", "", "note", ""},
+  };
+  for (const auto &expected : kLines) {
+    const std::string sLine = expected.pzLine;
+    ASSERT_TRUE(std::regex_match(sLine, line, matcher)) << sLine;
+    EXPECT_EQ(line[1].str(), expected.pzFile) << sLine;
+    EXPECT_EQ(line[2].str(), expected.pzLineNumber) << sLine;
+    EXPECT_EQ(line[3].str(), expected.pzColumn) << sLine;
+    EXPECT_EQ(line[4].str(), expected.pzSeverity) << sLine;
+    EXPECT_EQ(line[6].str(), expected.pzCode) << sLine;
+  }
+  EXPECT_FALSE(std::regex_match(std::string("robotcfg: cannot open 'a.c': No such file"), matcher));
 }
 
 

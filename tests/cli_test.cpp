@@ -113,6 +113,46 @@ TEST(Cli, WiringPictureShowsSerialPortsAndTheDriveTrain) {
   }
 }
 
+// Colour goes on the words the renderers write, never on a program's own text.
+TEST(Cli, ColourMarksSeverityWordsAndDiffLinesOnly) {
+  CTempDir dir;
+  writeFile(dir.file("p.c"), "#pragma config(Sensor, S1, x, sensorTuch) // was: error: none\n");
+  TRunResult r = runRobotcfg({"check", "--color=always", "--show-source", "p.c"}, {}, dir.path());
+  EXPECT_EQ(r.sErr, "p.c:1:31: \033[1;31merror\033[0m: 'sensorTuch' is not a sensor type on NXT [RC101]\n"
+                    "    1 | #pragma config(Sensor, S1, x, sensorTuch) // was: error: none\n"
+                    "      |                               ^~~~~~~~~~\n"
+                    "p.c:1:31: \033[1;36mnote\033[0m: did you mean 'sensorTouch'?\n");
+  writeFile(dir.file("q.c"), "#pragma config(Sensor, S1, x, sensorTouch)\n");
+  r = runRobotcfg({"format", "--diff", "--color=always", "q.c"}, {}, dir.path());
+  const std::string sHead = "\033[1m--- a/q.c\033[0m\n\033[1m+++ b/q.c\033[0m\n\033[36m@@ -1 +1,3 @@\033[0m\n"
+                            "\033[31m-#pragma config(Sensor,";
+  EXPECT_EQ(r.sOut.substr(0, sHead.size()), sHead);
+  EXPECT_EQ(runRobotcfg({"check", "--color=never", "p.c"}, {}, dir.path()).sErr.find('\033'), std::string::npos);
+}
+
+// The bash completion keeps its variables to itself and offers no file names for a port or a host.
+TEST(Cli, BashCompletionOffersWhatEachPlaceTakes) {
+  const std::string sScript = runRobotcfg({"completion", "bash"}).sOut;
+  const struct {
+    const char *pzWords;
+    const char *pzReply;
+  } kCases[] = {
+      {"robotcfg serve --port ''", ""},
+      {"robotcfg serve --host ''", ""},
+      {"robotcfg check --form", "--format"},
+      {"robotcfg check --format s", "sarif"},
+      {"robotcfg save-model -o good", "good.c"},
+  };
+  for (const auto &test : kCases) {
+    SCOPED_TRACE(test.pzWords);
+    const std::string sRun = sScript + "COMP_WORDS=(" + test.pzWords + "); COMP_CWORD=$((${#COMP_WORDS[@]} - 1))\n"
+                             "_robotcfg; echo \"${COMPREPLY[*]}|${words-unset}\"\n";
+    const TRunResult r = testing_support::runProcess({"/bin/bash", "-c", sRun}, {},
+                                                     std::string(ROBOTCONFIG_SOURCE_DIR) + "/tests/commands");
+    EXPECT_EQ(r.sOut, std::string(test.pzReply) + "|unset\n") << r.sErr;
+  }
+}
+
 TEST(Cli, HelpTextsManualPageAndCompletion) {
   const struct {
     std::vector<std::string> args;

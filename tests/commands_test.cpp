@@ -3,9 +3,13 @@
 // input), followed by "< " lines of standard input, "> " lines of standard
 // output, "2> " lines of standard error and "? N", the exit status (0 when
 // absent). Output not listed must be empty. Each runs in tests/commands/.
+// With ROBOTCONFIG_UPDATE_GOLDENS set (`make goldens`) each transcript is
+// rewritten with what the tool prints now, comments and commands kept.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -29,7 +33,16 @@ bool take(const std::string &sLine, const std::string &sPrefix, std::string &sTo
   return true;
 }
 
-void runCase(const fs::path &dir, const TCase &c) {
+/// `sText` as transcript lines, each line of it after `sPrefix` ("> " or "2> ", a bare prefix for an empty line).
+std::string recorded(const std::string &sText, const std::string &sPrefix) {
+  std::string sOut;
+  std::istringstream lines(sText);
+  for (std::string sLine; std::getline(lines, sLine);) sOut += sLine.empty() ? sPrefix + "\n" : sPrefix + " " + sLine + "\n";
+  return sOut;
+}
+
+/// Runs a case and checks its output; returns the output as transcript lines.
+std::string runCase(const fs::path &dir, const TCase &c) {
   SCOPED_TRACE(c.sWhere + ": $ robotcfg" + c.sArgs);
   std::string sArgs = c.sArgs, sIn = c.sIn;
   if (const size_t nAt = sArgs.find(" < "); nAt != std::string::npos) {
@@ -40,7 +53,9 @@ void runCase(const fs::path &dir, const TCase &c) {
   EXPECT_EQ(r.sErr, c.sErr);
   EXPECT_EQ(r.sOut, c.sOut);
   EXPECT_EQ(r.nExit, c.nExit);
+  return recorded(r.sOut, ">") + recorded(r.sErr, "2>") + (r.nExit != 0 ? "? " + std::to_string(r.nExit) + "\n" : "");
 }
+
 
 TEST(Commands, TranscriptsHold) {
   const fs::path dir = fs::path(ROBOTCONFIG_SOURCE_DIR) / "tests/commands";
@@ -50,20 +65,33 @@ TEST(Commands, TranscriptsHold) {
     std::istringstream lines(readFile(entry.path().string()));
     TCase c;
     int nLine = 0;
+    // The transcript as it is now: its own lines, each case's output recorded
+    // anew where the case ends (its output lines stand together before that).
+    std::string sRewritten;
+    const auto finishCase = [&] {
+      if (!c.sWhere.empty()) sRewritten += runCase(dir, c), ++nCases;
+      c = TCase();
+    };
     for (std::string sLine; std::getline(lines, sLine);) {
       ++nLine;
       if (sLine.rfind("$ robotcfg", 0) == 0) {
-        if (!c.sWhere.empty()) runCase(dir, c), ++nCases;
-        c = TCase();
+        finishCase();
         c.sWhere = entry.path().filename().string() + ":" + std::to_string(nLine);
         c.sArgs = sLine.substr(10);
+        sRewritten += sLine + "\n";
       } else if (sLine.rfind("? ", 0) == 0) {
         c.nExit = std::stoi(sLine.substr(2));
-      } else if (!take(sLine, "<", c.sIn) && !take(sLine, ">", c.sOut) && !take(sLine, "2>", c.sErr)) {
+      } else if (take(sLine, "<", c.sIn)) {
+        sRewritten += sLine + "\n";
+      } else if (!take(sLine, ">", c.sOut) && !take(sLine, "2>", c.sErr)) {
         EXPECT_TRUE(sLine.empty() || sLine[0] == '#') << entry.path() << ":" << nLine << ": " << sLine;
+        // A blank or comment line ends the case's output.
+        if (!c.sWhere.empty()) finishCase();
+        sRewritten += sLine + "\n";
       }
     }
-    if (!c.sWhere.empty()) runCase(dir, c), ++nCases;
+    finishCase();
+    if (std::getenv("ROBOTCONFIG_UPDATE_GOLDENS")) std::ofstream(entry.path(), std::ios::binary) << sRewritten;
   }
   EXPECT_GE(nCases, 50u);
 }

@@ -111,7 +111,6 @@ TEST_F(SensorLines, ClaimedPinsAndUnknownTypes) {
 // address that its line carries. Types the writer never writes are left out,
 // and a two-port type needs a free successor on the platform.
 TEST_F(SensorLines, EveryTypeOnEveryPortReadsBack) {
-  constexpr TSensorTypes kNeverWritten[] = {56, 57, 58, 59, 60, 61, 62, 64, 65, 66, 81, 91};
   constexpr TSensorTypes kTwoPortTypes[] = {52, 53, 54, 55, 80};
   auto bIn = [](const auto &values, TSensorTypes nType) {
     return std::find(std::begin(values), std::end(values), nType) != std::end(values);
@@ -125,7 +124,7 @@ TEST_F(SensorLines, EveryTypeOnEveryPortReadsBack) {
     auto bValidPort = [this, nPorts](int nPort) { return nPort < nPorts && *rec.getSensorPortString(nPort) != 0; };
     for (TSensorTypes nType = 0; nType <= 91; ++nType) {
       // Only the types the platform offers read back.
-      if (bIn(kNeverWritten, nType) || getSensorTypeIndex(getSensorTypeString(nType), true) != nType) continue;
+      if (bIsClaimedSensorType(nType) || getSensorTypeIndex(getSensorTypeString(nType), true) != nType) continue;
       const bool bTwoPorts = bTwoPortGroup && bIn(kTwoPortTypes, nType);
       for (TSensorModes nMode = 0; nMode <= 10; ++nMode) {
         if (*getSensorModeString(nType, nMode) == 0) continue;

@@ -10,23 +10,6 @@
 
 namespace {
 
-// Sensor-port types that mean "claimed by another device", not a sensor.
-constexpr TSensorTypes kClaimTypes[] = {56, 57, 58, 59, 60, 61, 62, 64, 65, 66, 81, 91};
-
-bool bIsClaimType(TSensorTypes nType) {
-  return std::find(std::begin(kClaimTypes), std::end(kClaimTypes), nType) != std::end(kClaimTypes);
-}
-
-// Keywords of the robot language (C with a few words of its own): names that
-// would not compile as variables.
-constexpr const wchar_t *kReservedWords[] = {
-    L"auto",   L"bool",   L"break",  L"byte",     L"case",     L"char",    L"const",  L"continue", L"default",
-    L"do",     L"double", L"else",   L"enum",     L"extern",   L"false",   L"float",  L"for",      L"goto",
-    L"if",     L"inline", L"int",    L"long",     L"register", L"return",  L"short",  L"signed",   L"sizeof",
-    L"static", L"string", L"struct", L"switch",   L"task",     L"true",    L"typedef", L"ubyte",   L"union",
-    L"unsigned", L"void", L"volatile", L"while",  L"word",     L"sbyte",   L"main",
-};
-
 // The key that makes two lines define the same device or setting; "" when a
 // line may repeat (firmware features add up, plug-in boards fill slots).
 std::string deviceKey(const CCheckContext &context, const TCheckedLine &line) {
@@ -109,22 +92,22 @@ void checkPortClaims(CCheckContext &context, TCheckedLine &line) {
     if (port == nOwnPort) {
       // A sensor on a port another device holds.
       auto claim = context.claims.find(port);
-      if (claim != context.claims.end() && bIsClaimType(nBefore) && !bIsClaimType(nAfter)) {
+      if (claim != context.claims.end() && bIsClaimedSensorType(nBefore) && !bIsClaimedSensorType(nAfter)) {
         TFinding &finding = context.report(line, "RC301", 1,
                                            quoted(line.parms.sParms[1]) + " is held by the " + claim->second.sOwner +
                                                "; the two cannot share it");
         finding.related.push_back({claim->second.nLine, 0, "the " + claim->second.sOwner + " is defined here"});
       }
-      if (!bIsClaimType(nAfter) && nAfter != 0) {
+      if (!bIsClaimedSensorType(nAfter) && nAfter != 0) {
         context.sensorLines[port] = context.lines.size() - 1;
         context.claims.erase(port);
       }
       continue;
     }
-    if (nBefore == nAfter || !bIsClaimType(nAfter)) continue;
+    if (nBefore == nAfter || !bIsClaimedSensorType(nAfter)) continue;
     // This line claimed a port: a sensor defined there before is lost.
     auto sensor = context.sensorLines.find(port);
-    if (sensor != context.sensorLines.end() && !bIsClaimType(nBefore) && nBefore != 0) {
+    if (sensor != context.sensorLines.end() && !bIsClaimedSensorType(nBefore) && nBefore != 0) {
       const TCheckedLine &earlier = context.lines[sensor->second];
       TFinding &finding = context.report(line, "RC301", 1,
                                          "the " + describeDevice(line) + " claims " +
@@ -161,9 +144,6 @@ void checkMotorPins(CCheckContext &context, TCheckedLine &line) {
   }
 }
 
-// Gripper slots that may stay empty (the second motor of each joint).
-constexpr bool kOptionalGripperSlot[] = {false, true, false, true};
-
 // A drive train or gripper arm with a slot left without a motor.
 void checkSlotCount(CCheckContext &context, TCheckedLine &line) {
   const CHostRobotConfiguration &config = context.config;
@@ -171,7 +151,7 @@ void checkSlotCount(CCheckContext &context, TCheckedLine &line) {
   const int nNeeded = bDrive ? config.getNumbOfMotorsForDriveTrain() : config.getNumbOfMotorsForGripperArm();
   const int nNamed = std::max(0, line.parms.nNumbOfParms - 2);
   for (int nSlot = nNamed; nSlot < nNeeded && nSlot < 4; ++nSlot) {
-    if (!bDrive && kOptionalGripperSlot[nSlot]) continue;
+    if (!bDrive && bIsOptionalGripperSlot(nSlot)) continue;
     context.report(line, "RC014", line.parms.nNumbOfParms - 1,
                    quoted(line.parms.sParms[1]) + " drives " + std::to_string(nNeeded) + " motors, but the line names " +
                        std::to_string(nNamed) + "; slot " + std::to_string(nSlot) + " needs a motor");
@@ -221,11 +201,10 @@ void checkName(CCheckContext &context, TCheckedLine &line) {
                    quoted(sName) + " is not a valid name: use letters, digits and '_', not starting with a digit");
     return;
   }
-  for (const wchar_t *pzReserved : kReservedWords)
-    if (sName == pzReserved) {
-      context.report(line, "RC403", 2, quoted(sName) + " is a keyword of the robot language and cannot name a device");
-      return;
-    }
+  if (bIsReservedWord(sName.toUtf8())) {
+    context.report(line, "RC403", 2, quoted(sName) + " is a keyword of the robot language and cannot name a device");
+    return;
+  }
   const std::string sDevice = namedDeviceKey(context, line);
   auto it = context.names.find(sName.str());
   if (it == context.names.end()) {

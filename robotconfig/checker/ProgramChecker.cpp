@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <string_view>
 
 #include "robotconfig/checker/CheckContext.h"
 #include "robotconfig/checker/RuleTable.h"
@@ -9,6 +10,7 @@
 #include "robotconfig/host/HostMessages.h"
 #include "robotconfig/host/Platform.h"
 #include "robotconfig/motors/MotorLines.h"
+#include "robotconfig/sensors/ControllerBoards.h"
 
 std::string utf8(const CString &s) { return s.toUtf8(); }
 std::string utf8(const std::wstring &s) { return CString(s).toUtf8(); }
@@ -83,9 +85,12 @@ class CLineChecker : public CReadingObserver {
   CCheckContext &m_context;
 };
 
-// True for the message box that tells of the program's board replacing the IDE's.
+// True for the message box that tells of the program's board replacing the IDE's:
+// its text up to the first board name is the reader's format.
 bool bIsBoardChangeMessage(const THostMessage &message) {
-  return message.sText.Find(L"IDE Circuit Board type is being changed") == 0;
+  const std::wstring_view sFormat(kBoardChangeMessageFormat);
+  const std::wstring_view sLead = sFormat.substr(0, sFormat.find(L'%'));
+  return std::wstring_view(message.sText.str()).substr(0, sLead.size()) == sLead;
 }
 
 // A board word that names no board of the platform leaves the record without a

@@ -19,6 +19,7 @@ struct TFileFindings {
 struct TTextOptions {
   bool bShowSource = false;  ///< the offending line and a caret under the token
   bool bErrorsOnly = false;  ///< leave out warnings and notes
+  bool bColour = false;      ///< severity words in their terminal colours, as compilers show them
 };
 
 /// "FILE:LINE:COL: error: MESSAGE [RC101]" lines with their notes; a refusal

@@ -12,6 +12,24 @@ std::string location(const std::string &sFile, int nLine, int nColumn) {
   return s;
 }
 
+// The terminal colour of each severity word, as compilers show them.
+constexpr struct {
+  TSeverity nSeverity;
+  const char *pzColour;
+} kSeverityColours[] = {
+    {TSeverity::kError, "\033[1;31m"},
+    {TSeverity::kWarning, "\033[1;35m"},
+    {TSeverity::kNote, "\033[1;36m"},
+};
+
+// ": error: " between a location and its message, the word coloured when asked.
+std::string severityLabel(TSeverity nSeverity, bool bColour) {
+  for (const auto &colour : kSeverityColours)
+    if (bColour && colour.nSeverity == nSeverity)
+      return std::string(": ") + colour.pzColour + severityWord(nSeverity) + "\033[0m: ";
+  return std::string(": ") + severityWord(nSeverity) + ": ";
+}
+
 // "'a'", "'a' or 'b'", "'a', 'b' or 'c'".
 std::string wordList(const std::vector<std::string> &words) {
   std::string s;
@@ -46,16 +64,17 @@ std::string excerpt(const CProgramText &program, int nLine, int nColumn) {
 
 std::string renderText(const TFileFindings &file, const TTextOptions &options) {
   std::string sOut;
+  const std::string sNote = severityLabel(TSeverity::kNote, options.bColour);
   for (const TFinding &finding : file.findings) {
     if (options.bErrorsOnly && finding.nSeverity != TSeverity::kError) continue;
-    sOut += location(file.sFile, finding.nLine, finding.nColumn) + ": " + severityWord(finding.nSeverity) + ": " +
+    sOut += location(file.sFile, finding.nLine, finding.nColumn) + severityLabel(finding.nSeverity, options.bColour) +
             finding.sMessage + " [" + finding.sCode + "]\n";
     if (options.bShowSource && file.pProgram) sOut += excerpt(*file.pProgram, finding.nLine, finding.nColumn);
     if (!finding.suggestions.empty())
-      sOut += location(file.sFile, finding.nLine, finding.nColumn) + ": note: did you mean " +
+      sOut += location(file.sFile, finding.nLine, finding.nColumn) + sNote + "did you mean " +
               wordList(finding.suggestions) + "?\n";
     for (const TRelatedLocation &related : finding.related) {
-      sOut += location(file.sFile, related.nLine, related.nColumn) + ": note: " + related.sMessage + "\n";
+      sOut += location(file.sFile, related.nLine, related.nColumn) + sNote + related.sMessage + "\n";
       if (options.bShowSource && file.pProgram && related.nColumn > 0)
         sOut += excerpt(*file.pProgram, related.nLine, related.nColumn);
     }

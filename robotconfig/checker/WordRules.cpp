@@ -18,14 +18,6 @@ namespace {
 constexpr TMotorTypes kFirstLegacyMotorType = 26;
 constexpr TMotorTypes kLastLegacyMotorType = 31;
 
-// Sensor types that stand for pins other devices claim; the record ignores them
-// on Sensor lines, and users never need to write them.
-constexpr TSensorTypes kClaimedTypes[] = {56, 57, 58, 59, 60, 61, 62, 64, 65, 66, 81, 91};
-
-bool bIsClaimedType(TSensorTypes nType) {
-  return std::find(std::begin(kClaimedTypes), std::end(kClaimedTypes), nType) != std::end(kClaimedTypes);
-}
-
 bool bRowOnPlatform(const TDeviceTypeMenuItem &row) { return (row.nPlatformMask & pToggles->getPlatformMask()) != 0; }
 
 // "'sensorTuch' is not a sensor type" plus suggestions and other platforms.
@@ -63,11 +55,11 @@ void checkSensorLine(CCheckContext &context, TCheckedLine &line) {
   if (nType < 0) {
     std::vector<std::wstring> candidates;
     for (const TDeviceTypeMenuItem *pRow = getSensorTypeNameTable(); pRow->nPlatformMask != 0; ++pRow)
-      if (bRowOnPlatform(*pRow) && !bIsClaimedType(pRow->nValue)) candidates.push_back(pRow->pzKeyword);
+      if (bRowOnPlatform(*pRow) && !bIsClaimedSensorType(pRow->nValue)) candidates.push_back(pRow->pzKeyword);
     reportUnknownWord(context, line, 3, "a sensor type", candidates, getSensorTypeNameTable());
     return;
   }
-  if (nType == 0 || bIsClaimedType(nType)) return;
+  if (nType == 0 || bIsClaimedSensorType(nType)) return;
   // After the type: the mode, a secondary port, the I2C column, in the writer's or the user's order.
   std::vector<std::wstring> modes;
   for (const TDeviceTypeMenuItem *pRow = getSensorModeNameTable(); pRow->nPlatformMask != 0; ++pRow)

@@ -10,9 +10,6 @@
 
 namespace {
 
-/// Hardware-type mask the drive-train menus are read with.
-constexpr TSensorHWTypesMask kDriveMenuMask = 7;
-
 /// Empty drive-train slot (the slots are bytes).
 constexpr uint8_t kNoDriveTrainMotor = 255;
 /// Empty gripper slot.
@@ -20,9 +17,6 @@ constexpr int32_t kNoGripperMotor = -1;
 
 /// Wheel numbers of a record without a drive train.
 constexpr std::array<uint16_t, 5> kDefaultDriveTrainWheels = {0, 1, 1, 0, 0};
-
-/// Gripper slots that may stay empty without failing a GripperArm line.
-constexpr std::array<bool, 4> kOptionalGripperSlot = {false, true, false, true};
 
 /// Parameter word the readers take for "no motor in this slot".
 constexpr const wchar_t *kNoMotorWord = L"None";
@@ -275,7 +269,7 @@ bool CRobotConfigurationBasic::bParseConfigDefinitionLineGripperArm(const TToken
     const int nMotor = bNoMotor ? -1 : getIndexForDefaultMotorName(sWord);
     setGripperArmMotorIndex(nSlot, nMotor);
     if (bIsValidMotorIndex(*this, nMotor)) continue;
-    if (size_t(nSlot) < kOptionalGripperSlot.size() && kOptionalGripperSlot[size_t(nSlot)]) continue;
+    if (bIsOptionalGripperSlot(nSlot)) continue;
     if (bAccepted) {
       if (bNoMotor) sError.Format(L"No motor specified for index %d.", nSlot);
       else sError.Format(L"Invalid motor '%s' for index %d.", sWord, nSlot);

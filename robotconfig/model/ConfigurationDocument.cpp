@@ -19,9 +19,6 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-/// Hardware-type mask the drive-train menus are read with.
-constexpr TSensorHWTypesMask kDriveMenuMask = 7;
-
 /// A word, or null when there is none.
 json wordOrNull(const std::string &sWord) { return sWord.empty() ? json(nullptr) : json(sWord); }
 

@@ -20,18 +20,8 @@ namespace robotconfig::model {
 
 namespace {
 
-/// Hardware-type mask the drive-train menus are read with.
-constexpr TSensorHWTypesMask kDriveMenuMask = 7;
 /// Longest device name a configuration line keeps.
 constexpr size_t kMaxNameLength = kMaxConfigTokenLength;
-
-/// Words of C that cannot name a device.
-constexpr const char *kReservedWords[] = {
-    "auto",     "break",    "case",     "char",   "const",    "continue", "default",  "do",     "double",
-    "else",     "enum",     "extern",   "float",  "for",      "goto",     "if",       "inline", "int",
-    "long",     "register", "restrict", "return", "short",    "signed",   "sizeof",   "static", "struct",
-    "switch",   "typedef",  "union",    "unsigned", "void",   "volatile", "while",    "bool",   "true",
-    "false",    "task",     "main",     "string", "word",     "ubyte",    "sbyte"};
 
 /// True for the values that remove a device or empty a slot.
 bool bIsNone(const std::string &sValue) { return sValue.empty() || sValue == "none" || sValue == "None"; }
@@ -62,8 +52,7 @@ std::string nameProblem(const std::string &sName) {
   if (sName.size() > kMaxNameLength) return "a name has at most 99 characters";
   if (!bStart(sName[0]) || !std::all_of(sName.begin(), sName.end(), bInner))
     return "a name starts with a letter or '_' and holds only letters, digits and '_'";
-  for (const char *pzWord : kReservedWords)
-    if (sName == pzWord) return "'" + sName + "' is a word of the language";
+  if (bIsReservedWord(sName)) return "'" + sName + "' is a word of the language";
   return std::string();
 }
 
@@ -190,7 +179,7 @@ bool CEditor::editSensor(const std::string &sPort, const std::string &sField, co
   const TSensorTypes nOld = m_config.getSensorTypeInConfig(nPort);
   if (sField == "type") {
     // A pin that a motor, a serial port or the board holds is changed there.
-    if (bIsSensorTypeSetElsewhere(nOld))
+    if (bIsClaimedSensorType(nOld))
       return fail("port " + sPort + " holds " + utf8(getSensorTypeString(nOld)) + ", which the device using it sets");
     if (bIsNone(sValue)) {
       m_config.setSensorTypeInConfig(nPort, 0);
@@ -202,7 +191,7 @@ bool CEditor::editSensor(const std::string &sPort, const std::string &sField, co
     m_config.setSensorTypeInConfig(nPort, getSensorTypeIndex(CString::fromUtf8(sValue), true));
     return true;
   }
-  if (nOld == 0 || bIsSensorTypeSetElsewhere(nOld)) return fail("port " + sPort + " has no sensor; set its type first");
+  if (nOld == 0 || bIsClaimedSensorType(nOld)) return fail("port " + sPort + " has no sensor; set its type first");
   if (sField == "name") {
     if (!sValue.empty() && !checkName(sValue, sPort)) return false;
     m_config.setUserDefinedSensorNameInConfig(nPort, CString::fromUtf8(sValue), emptyLineNumber);
@@ -416,7 +405,6 @@ bool CEditor::apply(const TEdit &edit) {
 /// as "PATH: reason" messages; checked once all edits are made, since the
 /// type comes before its motors.
 std::vector<std::string> emptySlotProblems(const CRobotConfigurationBasic &config) {
-  static constexpr bool kOptionalGripperSlot[] = {false, true, false, true};
   std::vector<std::string> problems;
   const std::string sDrive = tableWord(nDriveTrainTypes, config.getDriveTrainType());
   for (int nSlot = 0; nSlot < config.getNumbOfMotorsForDriveTrain(); ++nSlot)
@@ -425,7 +413,7 @@ std::vector<std::string> emptySlotProblems(const CRobotConfigurationBasic &confi
                          " needs a motor in this slot");
   const std::string sGripper = tableWord(nGripperArmTypes, config.getGripperArmType());
   for (int nSlot = 0; nSlot < std::min(config.getNumbOfMotorsForGripperArm(), 4); ++nSlot)
-    if (!kOptionalGripperSlot[nSlot] && !config.bIsValidMotorPort(config.getGripperArmMotorIndex(nSlot)))
+    if (!bIsOptionalGripperSlot(nSlot) && !config.bIsValidMotorPort(config.getGripperArmMotorIndex(nSlot)))
       problems.push_back("gripper.motor" + std::to_string(nSlot + 1) + ": the gripper arm " + sGripper +
                          " needs a motor in this slot");
   return problems;

@@ -12,9 +12,6 @@ namespace robotconfig::model {
 
 namespace {
 
-/// Sensor types that other devices put on a port, and second halves of two-port sensors.
-constexpr std::array<TSensorTypes, 12> kTypesSetElsewhere = {56, 57, 58, 59, 60, 61, 62, 64, 65, 66, 81, 91};
-
 /// True when the row belongs to the current platform.
 bool bRowOnPlatform(const TDeviceTypeMenuItem &row) { return (row.nPlatformMask & pToggles->getPlatformMask()) != 0; }
 
@@ -110,7 +107,7 @@ std::vector<std::string> sensorTypeChoices() {
   std::vector<std::string> words;
   for (const std::string &sWord : menuWords(robotconfig_catalog::kSensorTypeNames)) {
     const TSensorTypes nType = getSensorTypeIndex(CString::fromUtf8(sWord), true);
-    if (nType > 0 && !bIsSensorTypeSetElsewhere(nType)) words.push_back(sWord);
+    if (nType > 0 && !bIsClaimedSensorType(nType)) words.push_back(sWord);
   }
   return words;
 }
@@ -131,10 +128,6 @@ std::vector<std::string> servoTypeChoices() { return menuWords(robotconfig_catal
 std::vector<std::string> boardChoices() {
   if (!pPlatformData->pPlatformParms->bSupportsBoardTypeSelection) return {};
   return menuWords(getArduinoCircuitBoardTypeMenuDefn());
-}
-
-bool bIsSensorTypeSetElsewhere(TSensorTypes nType) {
-  return std::find(kTypesSetElsewhere.begin(), kTypesSetElsewhere.end(), nType) != kTypesSetElsewhere.end();
 }
 
 }  // namespace robotconfig::model

@@ -63,8 +63,4 @@ std::vector<std::string> servoTypeChoices();
 /// Board words of this platform; empty when it has no board selection.
 std::vector<std::string> boardChoices();
 
-/// Sensor types the Sensor line cannot set: pins that motors, serial ports and
-/// boards claim, and the second halves of two-port sensors.
-bool bIsSensorTypeSetElsewhere(TSensorTypes nType);
-
 }  // namespace robotconfig::model

@@ -65,7 +65,6 @@ constexpr const wchar_t *kRenameWithoutMotorMessage =
 
 constexpr TMotorTypes kMotorTypeSpeaker = 1;
 constexpr TMotorTypes kMotorTypeLegacyNormal = 26;
-constexpr TSensorTypes kSensorMotorOnSharedPort = 91;
 
 // The option row of a word; null when the word is no option keyword.
 const TMotorOptionKeyword *findMotorOption(const CString &sWord) {
@@ -155,11 +154,11 @@ bool CRobotConfigurationBasic::bParseConfigDefinitionLineMotor(const TTokenizedC
   motor.nMotorType = nType;
 
   if (pToggles->getPlatformKind() == platformSharedPorts && nType != 0 &&
-      settings.nSensorTypes[n] != kSensorMotorOnSharedPort) {
+      settings.nSensorTypes[n] != kSensorTypeMotorOnSharedPort) {
     // The motor takes the sensor port of the same index.
     removeMotorEncodersForSensorPort(nMotor);
     removeSensorTypeInConfig(nMotor);
-    settings.nSensorTypes[n] = kSensorMotorOnSharedPort;
+    settings.nSensorTypes[n] = kSensorTypeMotorOnSharedPort;
     settings.nSensorModes[n] = 0;
     calculateI2CUsage();
   }

@@ -141,7 +141,7 @@ void CRobotConfigurationBasic::setMotorIOPinsInConfig(int nMotor, int nPrimary, 
       removeSensorTypeInConfig(nOldPin);
       settings.nSensorTypes[size_t(nOldPin)] = 0;
       settings.nSensorModes[size_t(nOldPin)] = 0;
-      if (nRemovedType == 91 && pToggles->getPlatformKind() == platformSharedPorts && nOldPin < kMaxNumbOfMotors)
+      if (nRemovedType == kSensorTypeMotorOnSharedPort && pToggles->getPlatformKind() == platformSharedPorts && nOldPin < kMaxNumbOfMotors)
         setMotorTypeInConfig(nOldPin, 0);
       calculateI2CUsage();
     }

@@ -169,7 +169,7 @@ void CRobotConfigurationBasic::setMotorTypeInConfig(int nMotor, TMotorTypes nTyp
     parseInfo.bMotorListIndexMappingBuilt = false;
     // On shared ports a motor and the sensor port of the same index go together.
     if (bSharedPortsForMotorsAndSensors() && nMotor < kMaxNumbOfSensorPorts) {
-      if (nType != 0) setSensorTypeInConfig(nMotor, 91);
+      if (nType != 0) setSensorTypeInConfig(nMotor, kSensorTypeMotorOnSharedPort);
       else setSensorTypeInConfig(nMotor, 0);
     }
   }

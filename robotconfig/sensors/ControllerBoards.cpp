@@ -112,14 +112,16 @@ bool CRobotConfigurationBasic::bAreCktBoardTypesFullyCompatible(TControllerBoard
   return nBoardA == nBoardB;
 }
 
+const wchar_t kBoardChangeMessageFormat[] =
+    L"IDE Circuit Board type is being changed from '%s' to '%s' to match '#pragma config...' "
+    L"definition in user application program.";
+
 void CRobotConfigurationBasic::modifyBoardTypeIfDifferentFromIDESetting() {
   const TControllerBoardType nIdeBoard = pToggles->getIDECircuitBoardType();
   const TControllerBoardType nConfigBoard = settings.nCircuitBoardType;
   if (bAreCktBoardTypesFullyCompatible(nIdeBoard, nConfigBoard) || nConfigBoard == 0) return;
   CString sMessage;
-  sMessage.Format(L"IDE Circuit Board type is being changed from '%s' to '%s' to match '#pragma config...' "
-                  L"definition in user application program.",
-                  getCktBoardNameString(nIdeBoard), getCktBoardNameString(nConfigBoard));
+  sMessage.Format(kBoardChangeMessageFormat, getCktBoardNameString(nIdeBoard), getCktBoardNameString(nConfigBoard));
   myAppMessageBoxString(sMessage, kMessageStyleError);
   pToggles->setIDEPlatformAndCircuitBoardType(pToggles->getPlatformKind(), nConfigBoard,
                                               pToggles->getPlatformSelectionOptions());

@@ -14,6 +14,10 @@ struct TDeviceTypeMenuItem;
 /// on the Arduino platform only, and a row with platform mask 0 ends the table.
 extern const TDeviceTypeMenuItem nPluginCircuitBoardTypes[];
 
+/// The message shown when a program's CircuitBoardType line replaces the IDE's
+/// board: a format taking the IDE's board name and the program's.
+extern const wchar_t kBoardChangeMessageFormat[];
+
 /// One pin a controller board reserves: the sensor type it puts on a sensor port.
 struct TBoardFixedPin {
   TSensorTypes nSensorType;  ///< 60 a system UART pin, 65 a pin fixed by the board

@@ -15,7 +15,6 @@ constexpr TSensorTypes kSensorUartPin = 60;
 constexpr TSensorTypes kSensorI2CPin = 61;
 constexpr TSensorTypes kSensorI2CEncoder = 67;
 constexpr TSensorTypes kSensorI2CBus = 68;
-constexpr TSensorTypes kSensorSharedMotorPort = 91;
 // A motor's primary, secondary and two-pin IO pins.
 constexpr std::array<TSensorTypes, 3> kMotorIOPinTypes = {57, 58, 59};
 
@@ -68,7 +67,7 @@ bool bIsSecondHalfType(TSensorTypes nType) {
 
 // True when the port's old type marks a motor of the shared-port platform.
 bool bIsSharedPortMotor(TSensorTypes nOldType) {
-  return nOldType == kSensorSharedMotorPort && pToggles->getPlatformKind() == platformSharedPorts;
+  return nOldType == kSensorTypeMotorOnSharedPort && pToggles->getPlatformKind() == platformSharedPorts;
 }
 
 // Removes the motor that holds a shared port. The port is emptied first: the

@@ -9,18 +9,10 @@
 
 namespace {
 
-// Types a Sensor line names without storing anything: pins that motors,
-// serial ports and boards claim for themselves.
-constexpr std::array<TSensorTypes, 10> kClaimedPinTypes = {57, 58, 59, 60, 61, 62, 64, 65, 66, 91};
-// Types the Sensor writer leaves out: second halves of two-port sensors (their
-// partner's line brings them back) and claimed pins.
-constexpr std::array<TSensorTypes, 12> kTypesNotWritten = {56, 57, 58, 59, 60, 61, 62, 64, 65, 66, 81, 91};
 // Types whose I2C column is "AutoAssign".
 constexpr std::array<TSensorTypes, 2> kAutoAssignedI2CTypes = {67, 68};
 // Types whose I2C column is their bus address.
 constexpr std::array<TSensorTypes, 4> kAddressedI2CTypes = {69, 70, 71, 72};
-// Types of a port that has no sensor a rename line could rename.
-constexpr std::array<TSensorTypes, 3> kTypesWithoutSensor = {0, 56, 81};
 
 constexpr const wchar_t *kAutoAssign = L"AutoAssign";
 constexpr const wchar_t *kClosingParenthesis = L")";
@@ -79,7 +71,7 @@ bool CRobotConfigurationBasic::bParseConfigDefinitionLineSensor(const TTokenized
     setUserDefinedSensorNameInConfig(nPort, parms.sParms[2], line);
     return true;
   }
-  if (bIsOneOf(kClaimedPinTypes, nType)) return true;
+  if (bIsClaimedPinSensorType(nType)) return true;
   setUserDefinedSensorNameInConfig(nPort, parms.sParms[2], line);
   setSensorTypeInConfig(nPort, nType);
   setSensorDefinitionLine(nPort, line);
@@ -150,7 +142,9 @@ bool CRobotConfigurationBasic::bParseConfigDefinitionLineRenameSensor(const TTok
     return false;
   }
   setUserDefinedSensorNameInConfig(nPort, parms.sParms[2], line);
-  if (bIsOneOf(kTypesWithoutSensor, settings.nSensorTypes[size_t(nPort)])) {
+  // A second port has no sensor a rename line could rename.
+  const TSensorTypes nPortType = settings.nSensorTypes[size_t(nPort)];
+  if (nPortType == 0 || bIsSecondPortSensorType(nPortType)) {
     sError.Format(L"Renaming standard model sensor name for index '%s' with no sensor defined", sPortWord);
     return false;
   }
@@ -165,7 +159,7 @@ bool CRobotConfigurationBasic::buildSourceCodeForSensors() {
     const TSensorTypes nStoredType = settings.nSensorTypes[size_t(port)];
     const TSensorTypes nType = nStoredType == -1 ? 0 : nStoredType;
     const CString &sName = sSensorNames[size_t(port)];
-    if (bIsOneOf(kTypesNotWritten, nType) || (nType == 0 && sName.IsEmpty())) continue;
+    if (bIsClaimedSensorType(nType) || (nType == 0 && sName.IsEmpty())) continue;
 
     const TSensorModes nMode = settings.nSensorModes[size_t(port)];
     const CString sPortColumn = CString(::getSensorPortString(port, settings.nCircuitBoardType)) + L",";
