@@ -1,12 +1,13 @@
 # The two everyday commands: `make demo` and `make test`.
 BUILD_DIR ?= build
 ASAN_BUILD_DIR ?= build-asan
+TSAN_BUILD_DIR ?= build-tsan
 CMAKE ?= cmake
 GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ROBOTCFG = ./$(BUILD_DIR)/robotcfg
 
-.PHONY: all configure build man demo test asan-test ci clean deps goldens coverage fuzz fuzz-build fuzz-long bench
+.PHONY: all configure build man demo test asan-test tsan-test ci clean deps goldens coverage fuzz fuzz-build fuzz-long bench
 
 all: build
 
@@ -42,6 +43,14 @@ asan-test:
 	@$(CMAKE) -S . -B $(ASAN_BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug -DROBOTCONFIG_SANITIZE=ON -DROBOTCONFIG_WERROR=ON $(CMAKE_ARGS) >/dev/null
 	$(CMAKE) --build $(ASAN_BUILD_DIR) -j $(JOBS)
 	cd $(ASAN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The suite with the thread sanitizer, optimized as the tool ships (the
+# sanitizer makes each memory access dearer), without the browser tests and
+# the time bound of a million lines, which is one for the plain tool.
+tsan-test:
+	@$(CMAKE) -S . -B $(TSAN_BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROBOTCONFIG_TSAN=ON -DROBOTCONFIG_WERROR=ON $(CMAKE_ARGS) >/dev/null
+	$(CMAKE) --build $(TSAN_BUILD_DIR) -j $(JOBS)
+	cd $(TSAN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -E 'browser|HugeLineAndMillionLines'
 
 # Line and branch coverage of the library from the test suite (gcovr).
 COVERAGE_BUILD_DIR ?= build-coverage
@@ -97,7 +106,7 @@ ci:
 	./.ci/run
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(TSAN_BUILD_DIR)
 
 # Rewrites the expected outputs of the example programs, the mistakes, the
 # blocks and the command transcripts from the current tool; review the diff

@@ -14,6 +14,7 @@
 #include "cli/ServeApi.h"
 #include "cli/ServeGuard.h"
 #include "cli/ServePage.h"
+#include "robotconfig/host/HostContext.h"
 
 namespace {
 
@@ -78,6 +79,9 @@ int runServe(const TOptions &options) {
     return sessionOptions;
   });
   std::mutex apiMutex;  // the record and the host selection are not shared between threads
+  // Requests run on the server's threads, each with a host context of its own:
+  // they use this thread's, with the command line's selection and model list, one at a time.
+  CHostContext &hostContext = currentHostContext();
   TServeFacts facts;
   facts.sToken = randomToken();
   facts.sExtraHost = bLoopback ? std::string() : sBindHost;
@@ -102,8 +106,9 @@ int runServe(const TOptions &options) {
   server.Get("/app.css", [](const httplib::Request &, httplib::Response &response) {
     response.set_content(servePageCss(), "text/css; charset=utf-8");
   });
-  auto apiHandler = [&api, &apiMutex](const httplib::Request &request, httplib::Response &response) {
+  auto apiHandler = [&api, &apiMutex, &hostContext](const httplib::Request &request, httplib::Response &response) {
     std::lock_guard<std::mutex> lock(apiMutex);
+    CHostContextScope hostScope(hostContext);
     const TServeResponse answer = api.handle(request.method, request.path, request.body);
     response.status = answer.nStatus;
     response.set_content(answer.sBody, answer.sContentType.c_str());

@@ -11,8 +11,6 @@
 #include "robotconfig/host/HostMessages.h"
 #include "robotconfig/host/StandardModels.h"
 
-CStandardModelRobotConfigurationList *pStandardRobotModels = nullptr;
-
 namespace {
 
 // The name that stands for "no standard model chosen".

@@ -20,9 +20,10 @@ CStderrMessageSink &defaultSink() {
   return sink;
 }
 
-CHostMessageSink *&currentSink() {
-  static CHostMessageSink *pSink = &defaultSink();
-  return pSink;
+/// The sink of the calling thread's host context.
+CHostMessageSink *currentSink() {
+  CHostMessageSink *pSink = hostMessageSinkSlot();
+  return pSink ? pSink : &defaultSink();
 }
 
 // Parses exactly `nDigits` decimal digits at `pos`, advancing it.
@@ -40,12 +41,12 @@ bool readDigits(const CString &s, int &pos, int nDigits, uint32_t &value) {
 
 CHostMessageSink *setHostMessageSink(CHostMessageSink *pSink) {
   CHostMessageSink *pPrevious = currentSink();
-  currentSink() = pSink ? pSink : &defaultSink();
+  hostMessageSinkSlot() = pSink;
   return pPrevious;
 }
 
-CCapturingMessageSink::CCapturingMessageSink() : m_pPrevious(setHostMessageSink(this)) {}
-CCapturingMessageSink::~CCapturingMessageSink() { setHostMessageSink(m_pPrevious); }
+CCapturingMessageSink::CCapturingMessageSink() : m_slot(hostMessageSinkSlot()), m_pPrevious(m_slot) { m_slot = this; }
+CCapturingMessageSink::~CCapturingMessageSink() { m_slot = m_pPrevious; }
 
 int CCapturingMessageSink::showMessage(const THostMessage &message) {
   messages.push_back(message);

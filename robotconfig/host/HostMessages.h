@@ -29,14 +29,19 @@ class CHostMessageSink {
   virtual int showMessage(const THostMessage &message) = 0;
 };
 
-/// Installs a sink and returns the previous one; null restores the default
-/// sink, which writes "warning: TEXT" lines to standard error.
+/// Installs a sink in the calling thread's host context and returns the
+/// previous one; null restores the default sink, which writes
+/// "warning: TEXT" lines to standard error.
 CHostMessageSink *setHostMessageSink(CHostMessageSink *pSink);
+
+/// The sink slot of the calling thread's host context (HostContext.h); null
+/// stands for the default sink.
+CHostMessageSink *&hostMessageSinkSlot();
 
 /// A sink that keeps every message, for tests and for hosts that show them later.
 class CCapturingMessageSink : public CHostMessageSink {
  public:
-  /// Installs itself for its lifetime.
+  /// Installs itself, for its lifetime, in the calling thread's current host context.
   CCapturingMessageSink();
   ~CCapturingMessageSink() override;
   CCapturingMessageSink(const CCapturingMessageSink &) = delete;
@@ -48,6 +53,7 @@ class CCapturingMessageSink : public CHostMessageSink {
   int nNeverRepeatAnswer = 0;  ///< answer given to never-repeat prompts
 
  private:
+  CHostMessageSink *&m_slot;  ///< of the context it was installed in
   CHostMessageSink *m_pPrevious;
 };
 

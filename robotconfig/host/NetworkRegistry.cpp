@@ -52,11 +52,11 @@ Networking::TNodeName nodeNameFromText(const wchar_t *pzName, int nLength) {
 
 }  // namespace
 
-Networking::CNetworks theNetworks;
+Networking::CNetworksInUse theNetworks;
 
 namespace Networking {
 
-CNodes theNodes;
+CNodesInUse theNodes;
 
 void TNetwork::initializeEmpty() {
   sNetworkName.Empty();

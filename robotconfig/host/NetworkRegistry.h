@@ -2,8 +2,9 @@
 // nodes that the programs read so far have named, and the text forms of
 // their numbers as configuration lines write them.
 //
-// Both registries live for the whole process and only grow while programs
-// are read; a host (or a test) empties them with clearRadioRegistries().
+// Both registries belong to a host context (HostContext.h) and only grow
+// while programs are read in it; a host (or a test) empties those of the
+// calling thread's context with clearRadioRegistries().
 #pragma once
 
 #include <array>
@@ -113,8 +114,28 @@ class CNodes {
   std::vector<TNode> m_nodes;
 };
 
-/// The radio-node registry of the process.
-extern CNodes theNodes;
+/// The radio-node registry of the calling thread's host context.
+CNodes &currentNodes();
+
+/// Stands for the node registry of the calling thread's host context, with
+/// the registry's operations: the record's code names one registry while each
+/// thread reads and registers its own radios.
+class CNodesInUse {
+ public:
+  TNodeIndices findNodeIndex(const CString &sName) const { return currentNodes().findNodeIndex(sName); }
+  TNodeIndices findNodeIndexBySerialNumber(const TNodeSerialNumber &nSerialNumber, TNode *pFound = nullptr) const {
+    return currentNodes().findNodeIndexBySerialNumber(nSerialNumber, pFound);
+  }
+  TNode *getNode(TNodeIndices nIndex) const { return currentNodes().getNode(nIndex); }
+  TNodeIndices addOrUpdateNode(const TNode &node, bool bUpdateName, bool bUpdateNetwork) const {
+    return currentNodes().addOrUpdateNode(node, bUpdateName, bUpdateNetwork);
+  }
+  int getNumbOfNodes() const { return currentNodes().getNumbOfNodes(); }
+  void removeAllNodes() const { currentNodes().removeAllNodes(); }
+};
+
+/// The radio-node registry in use.
+extern CNodesInUse theNodes;
 
 /// Reads up to 16 hexadecimal digits (an "0x" prefix is allowed), most
 /// significant byte first; false, with all bytes 0, for any other text.
@@ -124,13 +145,35 @@ void CStringFromNodeSerialNumber(CString &sText, const TNodeSerialNumber *pSeria
 /// A node name as text.
 void CStringFromNodeName(CString &sText, const TNodeName *pName);
 
-/// Empties the radio-network registry and the radio-node registry.
+/// Empties the radio-network registry and the radio-node registry of the
+/// calling thread's host context.
 void clearRadioRegistries();
+
+/// The radio-network registry of the calling thread's host context.
+CNetworks &currentNetworks();
+
+/// Stands for the network registry of the calling thread's host context, as
+/// CNodesInUse does for the nodes.
+class CNetworksInUse {
+ public:
+  int findNetworkIndex(const CString &sName, TNetwork *pFound = nullptr) const {
+    return currentNetworks().findNetworkIndex(sName, pFound);
+  }
+  int findNetworkIndex(unsigned short nNumber, TNetwork *pFound = nullptr) const {
+    return currentNetworks().findNetworkIndex(nNumber, pFound);
+  }
+  int addNetwork(const TNetwork &network, bool bReplaceSameName) const {
+    return currentNetworks().addNetwork(network, bReplaceSameName);
+  }
+  int getNumbOfNetworks() const { return currentNetworks().getNumbOfNetworks(); }
+  const TNetwork *getNetwork(int nIndex) const { return currentNetworks().getNetwork(nIndex); }
+  void removeAllNetworks() const { currentNetworks().removeAllNetworks(); }
+};
 
 }  // namespace Networking
 
-/// The radio-network registry of the process.
-extern Networking::CNetworks theNetworks;
+/// The radio-network registry in use.
+extern Networking::CNetworksInUse theNetworks;
 
 // Numbers are read as decimal or as "0x" hexadecimal and written as "0x"
 // followed by upper-case hexadecimal digits. A reader returns false, with the

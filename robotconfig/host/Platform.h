@@ -8,6 +8,7 @@
 
 #include "robotconfig/host/CString.h"
 #include "robotconfig/host/DeviceTypes.h"
+#include "robotconfig/host/HostPointer.h"
 #include "robotconfig/host/PidSettings.h"
 
 struct TDeviceTypeMenuItem;
@@ -48,8 +49,10 @@ class CToggles {
   bool bNeverShowVexPortWarnings = false;
 };
 
-/// The feature-toggle service in use.
-extern CToggles *pToggles;
+/// The service-in-use slot of the calling thread's host context.
+CToggles *&hostTogglesSlot();
+/// The feature-toggle service in use (of the calling thread's host context).
+extern CHostPointer<CToggles, hostTogglesSlot> pToggles;
 
 /// Motor facts of a platform.
 struct TPlatformMotorParms {
@@ -96,8 +99,10 @@ class CPlatformType {
   bool bPlatformAssociatesEncoderSensorWithMotor() const { return bAssociatesEncoderSensorWithMotor; }
 };
 
-/// The current platform.
-extern CPlatformType *pPlatformData;
+/// The platform-data slot of the calling thread's host context.
+CPlatformType *&hostPlatformDataSlot();
+/// The current platform (of the calling thread's host context).
+extern CHostPointer<CPlatformType, hostPlatformDataSlot> pPlatformData;
 
 /// The catalog entry of a platform kind; null outside 0..14.
 const CPlatformType *getPlatformTypeForKind(int nPlatformKind);
@@ -136,16 +141,20 @@ const wchar_t *getCktBoardNameString(TControllerBoardType nBoard);
 /// Selectable boards: value = board number, keyword = the CircuitBoardType word.
 const TDeviceTypeMenuItem *getArduinoCircuitBoardTypeMenuDefn();
 
-/// Host selection: the platform kind, IDE board and toggle 1 that the
-/// reference services report. A board of -1 selects the platform's default
-/// board. Switching is cheap and leaves no other state behind.
+/// Host selection of the calling thread's host context: the platform kind,
+/// IDE board and toggle 1 that the reference services report. A board of -1
+/// selects the platform's default board. Switching is cheap and leaves no
+/// other state behind.
 void selectHostPlatform(int nPlatformKind, TControllerBoardType nBoard = -1, bool bExternalControllers = false);
 /// Turns the "External Motor/Servo Controllers" toggle on or off.
 void setHostExternalControllers(bool bEnabled);
 /// Sets any feature toggle of the reference service (toggle 1 included).
 void setHostToggle(int nToggle, bool bEnabled);
 
-/// Keeps the current host selection and restores it when it ends.
+class CHostContext;
+
+/// Keeps the host selection of the calling thread's current context and
+/// restores it in that context when it ends.
 class CHostSelectionScope {
  public:
   CHostSelectionScope();
@@ -154,9 +163,11 @@ class CHostSelectionScope {
   CHostSelectionScope &operator=(const CHostSelectionScope &) = delete;
 
  private:
+  CHostContext &m_context;
   int m_nPlatformKind;
   TControllerBoardType m_nBoard;
   uint32_t m_nToggles;
+  uint64_t m_nOptions;
   bool m_bNeverShowVexPortWarnings;
   CToggles *m_pToggles;
   CPlatformType *m_pPlatformData;

@@ -2,6 +2,7 @@
 // host selection (platform kind, IDE board, toggles) that both report.
 #include <array>
 
+#include "robotconfig/host/HostContext.h"
 #include "robotconfig/host/Platform.h"
 
 namespace {
@@ -117,95 +118,55 @@ constexpr std::array<TDefaultPidRow, 6> kDefaultPidSettings = {{
     {31, {5, 3, 25, 0, 1440, 40, 80, 1000}},  // tmotorTetrixEncoderPID
 }};
 
-// ---------------------------------------------------------------------------
-// Reference feature-toggle service.
-
-/// Clamps a platform kind into the catalog; anything else is platformNone.
-int clampPlatformKind(int nPlatformKind) {
-  return (nPlatformKind >= 0 && nPlatformKind < kNumbOfPlatformKinds) ? nPlatformKind : platformNone;
-}
-
-class CReferenceToggles final : public CToggles {
- public:
-  constexpr CReferenceToggles() = default;
-
-  uint64_t getPlatformSelectionOptions() const override { return m_nOptions; }
-
-  int bIsToggleEnabled(int nToggle, int /*nLevel*/) const override {
-    return (nToggle >= 0 && nToggle < 32 && (m_nToggles & (1u << nToggle)) != 0) ? 1 : 0;
-  }
-
-  const TPidSettings *getDefaultPidSettings(TMotorTypes nType) const override {
-    for (const TDefaultPidRow &row : kDefaultPidSettings) {
-      if (row.nType == nType) return &row.settings;
-    }
-    return &emptyPidSettings;
-  }
-
-  void copyDefaultPidSettings(TMotorTypes nType, TPidSettings &settings) const override {
-    settings = *getDefaultPidSettings(nType);
-  }
-
-  TControllerBoardType getIDECircuitBoardType() const override { return m_nBoard; }
-  int getPlatformKind() const override { return m_nPlatformKind; }
-  unsigned getPlatformMask() const override { return 1u << m_nPlatformKind; }
-
-  void setIDEPlatformAndCircuitBoardType(int nPlatformKind, TControllerBoardType nBoard, uint64_t nOptions) override {
-    m_nOptions = nOptions;
-    select(nPlatformKind, nBoard);
-  }
-
-  // Nobody can be asked on this host: a path the caller already has is taken
-  // as the user's choice, an empty one as a cancel.
-  int bGetFileNameFromUser(TTavrenFileTypes /*nFileType*/, CString &sPath, unsigned /*nFlags1*/, unsigned /*nFlags2*/,
-                           int /*nReserved*/) override {
-    return sPath.IsEmpty() ? 0 : 1;
-  }
-
-  /// Selects a platform kind (clamped) and board (-1: the kind's default) and
-  /// makes this service and that platform the current ones.
-  void select(int nPlatformKind, TControllerBoardType nBoard);
-
-  /// Turns one toggle on or off; numbers outside 0..31 are ignored.
-  void setToggle(int nToggle, bool bEnabled) {
-    if (nToggle < 0 || nToggle >= 32) return;
-    if (bEnabled) {
-      m_nToggles |= 1u << nToggle;
-    } else {
-      m_nToggles &= ~(1u << nToggle);
-    }
-  }
-
-  /// The enabled toggles, bit n for toggle n.
-  uint32_t getToggles() const { return m_nToggles; }
-  /// Replaces all toggles at once, bit n for toggle n.
-  void setToggles(uint32_t nToggles) { m_nToggles = nToggles; }
-
- private:
-  int m_nPlatformKind = platformNone;
-  TControllerBoardType m_nBoard = 0;
-  uint32_t m_nToggles = 0;
-  uint64_t m_nOptions = 0;
-};
-
-// The host selection. pPlatformData points at a copy of the selected catalog
-// entry because the interface hands out a modifiable record.
-CReferenceToggles g_referenceToggles;
-CPlatformType g_selectedPlatform = kPlatforms[platformNone];
-
-void CReferenceToggles::select(int nPlatformKind, TControllerBoardType nBoard) {
-  m_nPlatformKind = clampPlatformKind(nPlatformKind);
-  const CPlatformType &entry = kPlatforms[static_cast<size_t>(m_nPlatformKind)];
-  m_nBoard = nBoard == -1 ? entry.nDefaultBoard : nBoard;
-  g_selectedPlatform = entry;
-  pToggles = &g_referenceToggles;
-  pPlatformData = &g_selectedPlatform;
-}
-
 }  // namespace
 
-CToggles *pToggles = &g_referenceToggles;
-CPlatformType *pPlatformData = &g_selectedPlatform;
+// ---------------------------------------------------------------------------
+// Reference feature-toggle service and the host selection of the current context.
+
+int CReferenceToggles::bIsToggleEnabled(int nToggle, int /*nLevel*/) const {
+  return (nToggle >= 0 && nToggle < 32 && (m_nToggles & (1u << nToggle)) != 0) ? 1 : 0;
+}
+
+const TPidSettings *CReferenceToggles::getDefaultPidSettings(TMotorTypes nType) const {
+  for (const TDefaultPidRow &row : kDefaultPidSettings) {
+    if (row.nType == nType) return &row.settings;
+  }
+  return &emptyPidSettings;
+}
+
+void CReferenceToggles::copyDefaultPidSettings(TMotorTypes nType, TPidSettings &settings) const {
+  settings = *getDefaultPidSettings(nType);
+}
+
+void CReferenceToggles::setIDEPlatformAndCircuitBoardType(int nPlatformKind, TControllerBoardType nBoard,
+                                                          uint64_t nOptions) {
+  m_nOptions = nOptions;
+  m_context.selectPlatform(nPlatformKind, nBoard);
+}
+
+int CReferenceToggles::bGetFileNameFromUser(TTavrenFileTypes /*nFileType*/, CString &sPath, unsigned /*nFlags1*/,
+                                            unsigned /*nFlags2*/, int /*nReserved*/) {
+  return sPath.IsEmpty() ? 0 : 1;
+}
+
+void CReferenceToggles::setToggle(int nToggle, bool bEnabled) {
+  if (nToggle < 0 || nToggle >= 32) return;
+  if (bEnabled) {
+    m_nToggles |= 1u << nToggle;
+  } else {
+    m_nToggles &= ~(1u << nToggle);
+  }
+}
+
+void CHostContext::selectPlatform(int nPlatformKind, TControllerBoardType nBoard) {
+  const CPlatformType *pEntry = getPlatformTypeForKind(nPlatformKind);
+  if (pEntry == nullptr) pEntry = &kPlatforms[platformNone];
+  m_reference.m_nPlatformKind = pEntry->nPlatformKind;
+  m_reference.m_nBoard = nBoard == -1 ? pEntry->nDefaultBoard : nBoard;
+  m_platform = *pEntry;
+  m_pToggles = &m_reference;
+  m_pPlatformData = &m_platform;
+}
 
 const CPlatformType *getPlatformTypeForKind(int nPlatformKind) {
   if (nPlatformKind < 0 || nPlatformKind >= kNumbOfPlatformKinds) return nullptr;
@@ -213,26 +174,28 @@ const CPlatformType *getPlatformTypeForKind(int nPlatformKind) {
 }
 
 void selectHostPlatform(int nPlatformKind, TControllerBoardType nBoard, bool bExternalControllers) {
-  g_referenceToggles.setToggle(kToggleExternalControllers, bExternalControllers);
-  g_referenceToggles.select(nPlatformKind, nBoard);
+  currentHostContext().select(THostSelection{nPlatformKind, nBoard, bExternalControllers});
 }
 
-void setHostExternalControllers(bool bEnabled) { g_referenceToggles.setToggle(kToggleExternalControllers, bEnabled); }
+void setHostExternalControllers(bool bEnabled) { setHostToggle(kToggleExternalControllers, bEnabled); }
 
-void setHostToggle(int nToggle, bool bEnabled) { g_referenceToggles.setToggle(nToggle, bEnabled); }
+void setHostToggle(int nToggle, bool bEnabled) { currentHostContext().setToggle(nToggle, bEnabled); }
 
 CHostSelectionScope::CHostSelectionScope()
-    : m_nPlatformKind(g_referenceToggles.getPlatformKind()),
-      m_nBoard(g_referenceToggles.getIDECircuitBoardType()),
-      m_nToggles(g_referenceToggles.getToggles()),
-      m_bNeverShowVexPortWarnings(g_referenceToggles.bNeverShowVexPortWarnings),
-      m_pToggles(pToggles),
-      m_pPlatformData(pPlatformData) {}
+    : m_context(currentHostContext()),
+      m_nPlatformKind(m_context.m_reference.m_nPlatformKind),
+      m_nBoard(m_context.m_reference.m_nBoard),
+      m_nToggles(m_context.m_reference.m_nToggles),
+      m_nOptions(m_context.m_reference.m_nOptions),
+      m_bNeverShowVexPortWarnings(m_context.m_reference.bNeverShowVexPortWarnings),
+      m_pToggles(m_context.m_pToggles),
+      m_pPlatformData(m_context.m_pPlatformData) {}
 
 CHostSelectionScope::~CHostSelectionScope() {
-  g_referenceToggles.select(m_nPlatformKind, m_nBoard);
-  g_referenceToggles.setToggles(m_nToggles);
-  g_referenceToggles.bNeverShowVexPortWarnings = m_bNeverShowVexPortWarnings;
-  pToggles = m_pToggles;
-  pPlatformData = m_pPlatformData;
+  m_context.selectPlatform(m_nPlatformKind, m_nBoard);
+  m_context.m_reference.m_nToggles = m_nToggles;
+  m_context.m_reference.m_nOptions = m_nOptions;
+  m_context.m_reference.bNeverShowVexPortWarnings = m_bNeverShowVexPortWarnings;
+  m_context.m_pToggles = m_pToggles;
+  m_context.m_pPlatformData = m_pPlatformData;
 }

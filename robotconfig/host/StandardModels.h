@@ -3,6 +3,7 @@
 #pragma once
 
 #include "robotconfig/host/CString.h"
+#include "robotconfig/host/HostPointer.h"
 
 class CRobotConfigurationBasic;
 
@@ -32,5 +33,8 @@ class CStandardModelRobotConfigurationList {
   ~CStandardModelRobotConfigurationList() = default;
 };
 
-/// The host's standard models; null until the host sets it.
-extern CStandardModelRobotConfigurationList *pStandardRobotModels;
+/// The model-list slot of the calling thread's host context.
+CStandardModelRobotConfigurationList *&hostStandardModelsSlot();
+/// The host's standard models (of the calling thread's host context); null
+/// until the host sets it.
+extern CHostPointer<CStandardModelRobotConfigurationList, hostStandardModelsSlot> pStandardRobotModels;

@@ -1,5 +1,7 @@
 #include "robotconfig/motors/MotorTypes.h"
 
+#include <iterator>
+
 #include "robotconfig/core/RobotConfiguration.h"
 #include "robotconfig/host/DeviceCatalog.h"
 #include "robotconfig/host/Platform.h"
@@ -70,37 +72,48 @@ constexpr TMotorTypeConversion kMotorTypeConversions[kNumbOfMotorTypes] = {
 // Conversion column of each platform kind 0..14; -1 = no column.
 constexpr std::array<int, kNumbOfPlatformKinds> kConversionColumnOfKind = {-1, 0, 2, 3, 6, -1, -1, 4, 1, 5, 6, 6, 6, 6, 6};
 
-// The per-platform lookup, shared by every configuration and rebuilt when
-// the platform mask changes (a platform switch in the IDE).
-struct TMotorTypeLookup {
-  uint32_t nPlatformMask = 0;
-  uint32_t nToggleState = 0;
-  std::array<const TMotorCharacteristics *, kNumbOfMotorTypes> characteristics{};
-  std::array<const TMotorTypeConversion *, kNumbOfMotorTypes> conversions{};
-};
-TMotorTypeLookup motorTypeLookup;
-
-// The lookup for the current platform, rebuilt when the platform mask or the
-// controller toggle has changed since the last build.
-const TMotorTypeLookup &currentMotorTypeLookup() {
-  const uint32_t nMask = pToggles->getPlatformMask();
-  // Rows guarded by a toggle change with it too, so the toggle is part of the key.
-  const uint32_t nToggles = pToggles->bIsToggleEnabled(kToggleExternalControllers, kToggleQueryLevel) ? 1u : 0u;
-  TMotorTypeLookup &lookup = motorTypeLookup;
-  if (lookup.nPlatformMask == nMask && lookup.nToggleState == nToggles && lookup.conversions[0] != nullptr)
-    return lookup;
-  lookup.nPlatformMask = nMask;
-  lookup.nToggleState = nToggles;
-  lookup.characteristics.fill(nullptr);
-  lookup.conversions.fill(nullptr);
-  for (const TMotorCharacteristics &row : kMotorCharacteristics) {
-    if ((row.nPlatformMask & nMask) == 0) continue;
-    if (row.nToggle != 0 && !pToggles->bIsToggleEnabled(row.nToggle, kToggleQueryLevel)) continue;
-    lookup.characteristics[size_t(row.nMotorType)] = &row;
+/// The last characteristics row of `nType` on a platform of `nMask`, with the
+/// controller toggle on or off; -1 when none. A later row replaces an earlier one.
+constexpr int characteristicsRowOf(TMotorTypes nType, uint32_t nMask, bool bControllersOn) {
+  int nFound = -1;
+  for (size_t i = 0; i < std::size(kMotorCharacteristics); ++i) {
+    const TMotorCharacteristics &row = kMotorCharacteristics[i];
+    if (row.nMotorType == nType && (row.nPlatformMask & nMask) != 0 && (row.nToggle == 0 || bControllersOn))
+      nFound = static_cast<int>(i);
   }
-  for (const TMotorTypeConversion &row : kMotorTypeConversions) lookup.conversions[size_t(row.nSourceType)] = &row;
-  return lookup;
+  return nFound;
 }
+
+/// Whether every row is guarded by no toggle or by the controller toggle
+/// alone, so that that toggle is all the lookup below depends on.
+constexpr bool bOnlyTheControllerToggleGuardsRows() {
+  for (const TMotorCharacteristics &row : kMotorCharacteristics)
+    if (row.nToggle != 0 && row.nToggle != kToggleExternalControllers) return false;
+  return true;
+}
+static_assert(bOnlyTheControllerToggleGuardsRows(), "a row guarded by another toggle needs that toggle in the lookup");
+
+/// Whether the conversion rows stand at the index of their source type.
+constexpr bool bConversionsInTypeOrder() {
+  for (int n = 0; n < kNumbOfMotorTypes; ++n)
+    if (kMotorTypeConversions[n].nSourceType != n) return false;
+  return true;
+}
+static_assert(bConversionsInTypeOrder(), "getMotorConversion indexes the conversion rows by type");
+
+// The characteristics row of each type for each platform kind, controller
+// toggle off and on: worked out once, at compile time, so the lookup is data
+// shared by every thread instead of a cache rebuilt on each platform switch.
+using TRowsOfKind = std::array<std::array<std::array<int8_t, kNumbOfMotorTypes>, 2>, kNumbOfPlatformKinds>;
+constexpr TRowsOfKind kRowsOfKind = [] {
+  TRowsOfKind rows{};
+  for (int nKind = 0; nKind < kNumbOfPlatformKinds; ++nKind)
+    for (int nToggle = 0; nToggle < 2; ++nToggle)
+      for (int nType = 0; nType < kNumbOfMotorTypes; ++nType)
+        rows[size_t(nKind)][size_t(nToggle)][size_t(nType)] =
+            static_cast<int8_t>(characteristicsRowOf(nType, 1u << nKind, nToggle != 0));
+  return rows;
+}();
 
 bool bIsMotorType(TMotorTypes nType) { return nType >= 0 && nType < kNumbOfMotorTypes; }
 
@@ -108,14 +121,21 @@ bool bIsMotorType(TMotorTypes nType) { return nType >= 0 && nType < kNumbOfMotor
 
 const TMotorCharacteristics *getMotorCharacteristics(TMotorTypes nType) {
   if (!bIsMotorType(nType)) return nullptr;
-  return currentMotorTypeLookup().characteristics[size_t(nType)];
+  const bool bControllersOn = pToggles->bIsToggleEnabled(kToggleExternalControllers, kToggleQueryLevel) != 0;
+  const uint32_t nMask = pToggles->getPlatformMask();
+  const int nKind = pToggles->getPlatformKind();
+  // A host's own service may report a mask of several kinds: that one is worked out here.
+  const int nRow = nKind >= 0 && nKind < kNumbOfPlatformKinds && nMask == 1u << nKind
+                       ? kRowsOfKind[size_t(nKind)][bControllersOn ? 1 : 0][size_t(nType)]
+                       : characteristicsRowOf(nType, nMask, bControllersOn);
+  return nRow < 0 ? nullptr : &kMotorCharacteristics[nRow];
 }
 
 const TMotorCharacteristics *getRawMotorCharacteristics(TMotorTypes nType) { return getMotorCharacteristics(nType); }
 
 const TMotorTypeConversion *getMotorConversion(TMotorTypes nType) {
   if (!bIsMotorType(nType)) return nullptr;
-  return currentMotorTypeLookup().conversions[size_t(nType)];
+  return &kMotorTypeConversions[nType];
 }
 
 TMotorTypes resolveMotorTypeForPlatform(TMotorTypes nType) {

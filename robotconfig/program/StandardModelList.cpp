@@ -174,7 +174,8 @@ void CHostStandardModelList::setModelModified(int nIndex, bool bModified) {
 }
 
 CHostStandardModelList &hostStandardModelList() {
-  static CHostStandardModelList list;
+  // One per thread: the list keeps the records it read for one host selection.
+  thread_local CHostStandardModelList list;
   return list;
 }
 

@@ -95,9 +95,11 @@ class CHostStandardModelList final : public CStandardModelRobotConfigurationList
   mutable std::vector<std::unique_ptr<CHostRobotConfiguration>> m_records;  ///< record of each offered model
 };
 
-/// The reference host's list of the process.
+/// The reference host's list of the calling thread. A host context that
+/// asks it is used on that thread, or gets a list of its own.
 CHostStandardModelList &hostStandardModelList();
-/// Makes the reference host's list the one the library asks (pStandardRobotModels).
+/// Makes the calling thread's reference list the one the library asks in the
+/// current host context (pStandardRobotModels).
 void installHostStandardModelList();
 
 /// For its lifetime the library asks the reference host's list, holding only

@@ -9,23 +9,25 @@
 namespace robotconfig::session {
 
 struct CProgramSession::CHostEntry::TState {
-  CHostSelectionScope selection;
+  explicit TState(CHostContext &context) : scope(context) {}
+  CHostContextScope scope;
   CCapturingMessageSink quiet;
 };
 
-CProgramSession::CHostEntry::CHostEntry(const THostSelection &selection, bool bFreshRadios)
-    : m_pState(std::make_unique<TState>()) {
-  selectHostPlatform(selection.nPlatformKind, selection.nBoard, selection.bExternalControllers);
+CProgramSession::CHostEntry::CHostEntry(const CProgramSession &session, bool bFreshRadios)
+    : m_pState(std::make_unique<TState>(session.m_context)) {
+  // Every operation starts from the selection: a board line moved the board only while it was read.
+  session.m_context.select(session.m_options.selection);
   // The radios a read registers belong to the program: writing its network lines needs them.
   if (bFreshRadios) Networking::clearRadioRegistries();
-  // A host that chose no model list gets the reference one, so StandardModel lines read.
-  if (!pStandardRobotModels) installHostStandardModelList();
+  // The reference model list belongs to a thread, and a session may move between threads.
+  installHostStandardModelList();
 }
 
 CProgramSession::CHostEntry::~CHostEntry() = default;
 
 CProgramSession::CProgramSession(std::string sBytes, std::string sPath, const TSessionOptions &options)
-    : m_options(options), m_sPath(std::move(sPath)) {
+    : m_options(options), m_context(options.selection), m_sPath(std::move(sPath)) {
   m_versions.push_back(readVersion(std::move(sBytes)));
 }
 
@@ -37,7 +39,7 @@ std::unique_ptr<TProgramVersion> CProgramSession::readVersion(std::string sBytes
   version.pText = std::make_unique<CProgramText>(std::move(sBytes));
   version.pConfig = std::make_unique<CHostRobotConfiguration>();
   version.pConfig->setPathName(CString::fromUtf8(m_sPath));
-  const CHostEntry entry(m_options.selection, true);
+  const CHostEntry entry(*this, true);
   TCheckOptions checkOptions;
   checkOptions.bBoardChosen = m_options.bBoardChosen;
   checkOptions.bSuggestPlatforms = m_options.bSuggestPlatforms;
@@ -59,7 +61,7 @@ std::unique_ptr<TProgramVersion> CProgramSession::readVersion(std::string sBytes
   }
   // The check settled the block from the board the program moved to; the
   // block must settle from the board every read starts from.
-  const CHostEntry fresh(m_options.selection);
+  const CHostEntry fresh(*this);
   CHostRobotConfiguration copy(*version.pConfig);
   std::vector<TConfigurationDiagnostic> refusedAgain;
   if (generateSettledBlock(copy, version.sSettledBlock, &refusedAgain, version.pText.get(), &version.bHoldsBlock)) {
@@ -104,7 +106,7 @@ std::vector<std::string> CProgramSession::applyEdits(const std::vector<model::TE
   CHostRobotConfiguration edited(*base.pConfig);
   CString sBlock;
   {
-    const CHostEntry entry(m_options.selection);
+    const CHostEntry entry(*this);
     std::vector<std::string> refused = model::applyEdits(edited, edits);
     if (!refused.empty()) return refused;
     if (!generateSettledBlock(edited, sBlock)) return {model::kUnsettledEditsMessage};

@@ -85,17 +85,18 @@ class CProgramSession {
   /// that the record's queries (menus, valid ports) answer for its platform.
   template <class F>
   auto withHost(F &&body) const {
-    const CHostEntry entry(m_options.selection);
+    const CHostEntry entry(*this);
     return body(configuration());
   }
 
  private:
-  /// Installs the session's selection for the current thread, with messages
-  /// captured, while it lives; `bFreshRadios` empties the radio registries
-  /// first (for a read: radios an earlier read named are not this program's).
+  /// Installs the session's own host context for the calling thread, with its
+  /// selection restored and messages captured, while it lives;
+  /// `bFreshRadios` empties its radio registries first (for a read: radios an
+  /// earlier read named are not this program's).
   class CHostEntry {
    public:
-    explicit CHostEntry(const THostSelection &selection, bool bFreshRadios = false);
+    explicit CHostEntry(const CProgramSession &session, bool bFreshRadios = false);
     ~CHostEntry();
     CHostEntry(const CHostEntry &) = delete;
     CHostEntry &operator=(const CHostEntry &) = delete;
@@ -109,6 +110,9 @@ class CProgramSession {
   std::unique_ptr<TProgramVersion> readVersion(std::string sBytes) const;
 
   TSessionOptions m_options;
+  /// The host state of this program alone (selection, radios, messages), so
+  /// that sessions on different threads share nothing; one thread at a time.
+  mutable CHostContext m_context;
   std::string m_sPath;
   std::vector<std::unique_ptr<TProgramVersion>> m_versions;
 };
