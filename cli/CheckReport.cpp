@@ -25,7 +25,7 @@ TFileFindings reportedFindings(const robotconfig::session::CProgramSession &sess
   // Nothing chose the platform: say how to choose it once for a whole folder.
   if (bPlatformUnchosen(sPath, options))
     for (TFinding &finding : findings.findings)
-      if (finding.sCode == "RC501")
+      if (finding.nRule == TRuleId::kOtherPlatform)
         finding.sMessage += "; to set the platform of a folder, run 'robotcfg init --platform NAME' in it";
   if (options.bWarningsAreErrors)
     for (TFinding &finding : findings.findings)

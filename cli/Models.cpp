@@ -6,6 +6,7 @@
 #include "cli/Commands.h"
 #include "cli/ReadProgram.h"
 #include "robotconfig/host/HostMessages.h"
+#include "robotconfig/host/Platform.h"
 #include "robotconfig/program/StandardModelList.h"
 
 namespace {
@@ -34,8 +35,15 @@ class CErrorPrinter : public CHostMessageSink {
 
 }  // namespace
 
-int runModels(const TOptions &) {
+int runModels(const TOptions &options) {
   if (!pStandardRobotModels) installHostStandardModelList();
+  if (pStandardRobotModels->getNumbOfModels() == 0) {
+    // An empty list would look like a failure to list; say so where a script's line count is not disturbed.
+    const CPlatformType *pPlatform = getPlatformTypeForKind(options.nPlatformKind);
+    std::fprintf(stderr, "robotcfg: the %s platform has no standard models\n",
+                 pPlatform ? CString(pPlatform->pPlatformParms->pPlatformName).toUtf8().c_str() : "selected");
+    return kExitOk;
+  }
   CString sName;
   for (int n = 0; n < pStandardRobotModels->getNumbOfModels(); ++n) {
     pStandardRobotModels->getModelName(n, sName);

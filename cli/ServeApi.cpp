@@ -102,7 +102,10 @@ TServeResponse CServeApi::programState(const std::string &sProgram, const CProgr
   state["block"] = blockAsWritten(session.current());
   state["diff"] = lineDiff(blockLines(session.loaded().pText->bytes()), blockLines(session.text().bytes()));
   state["findings"] = json::parse(renderJson({findings}), nullptr, false);
-  state["picture"] = robotconfig::model::wiringPicture(document);
+  // The picture of `show --svg`: the configured devices only, not every port's defaults.
+  state["picture"] = robotconfig::model::wiringPicture(session.withHost([](const CHostRobotConfiguration &config) {
+    return robotconfig::model::configurationDocument(config, robotconfig::model::TDocumentOptions());
+  }));
   state["edits"] = session.editCount();
   state["editable"] = session.bWritable();
   if (!session.bWritable()) state["why"] = session.whyNotWritable();

@@ -1,4 +1,4 @@
-// The page of `robotcfg serve`, compiled into the tool.
+// The page of `robotcfg serve` (cli/page/), embedded into the tool at build time.
 #pragma once
 
 const char *servePageHtml();

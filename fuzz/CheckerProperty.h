@@ -1,53 +1,72 @@
 // The checker's promise, as the fuzz harnesses and the property test check
 // it: a program the checker passes without an error is written back, the
-// written program checks clean and formats to itself, and every device a
-// line defined comes back the same.
+// written program checks clean and formats to itself, and its configuration
+// document holds everything the input's did.
 #pragma once
 
 #include <string>
 
 #include "robotconfig/checker/ProgramChecker.h"
-#include "robotconfig/host/DeviceCatalog.h"
 #include "robotconfig/host/HostMessages.h"
 #include "robotconfig/program/HostConfiguration.h"
 #include "robotconfig/program/ProgramText.h"
+#include "robotconfig/model/ConfigurationDocument.h"
 
 namespace checker_property {
 
-/// What one line's device is in a record, as text to compare; "" for lines of other keywords.
-inline std::string deviceOfLine(const CRobotConfigurationBasic &config, const TTokenizedConfigParms &parms) {
-  const TConfigTypes nType = TConfigTypeDefns::lookupConfigType(parms.sParms[0]);
-  CString sName;
-  std::string sDevice;
-  if (nType == configTypeMotor) {
-    const int n = config.getIndexForDefaultMotorName(parms.sParms[1]);
-    config.getUserDefinedMotorNameInConfig(n, sName);
-    sDevice = "motor " + std::to_string(config.getMotorTypeInConfig(n)) + (config.getMotorReversedInConfig(n) ? " r" : "") +
-              (config.getMotorPIDControlledInConfig(n) ? " pid" : "") + " side " +
-              std::to_string(config.getMotorDriveSideInConfig(n)) + " pins " +
-              std::to_string(config.getMapMotorToPrimaryIOPin(n)) + "/" + std::to_string(config.getMapMotorToSecondaryIOPin(n));
-  } else if (nType == configTypeSensor) {
-    const int n = config.getIndexForSensorName(parms.sParms[1]);
-    config.getUserDefinedSensorNameInConfig(n, sName);
-    sDevice = "sensor " + std::to_string(config.getSensorTypeInConfig(n)) + " mode " +
-              std::to_string(config.getSensorModeInConfig(n)) + " second " + std::to_string(config.getSecondaryPort(n));
-  } else if (nType == configTypeServo) {
-    const int n = getServoIndex(parms.sParms[1]);
-    config.getUserDefinedServoNameInConfig(n, sName);
-    sDevice = "servo " + std::to_string(config.getServoType(n));
-  } else {
+using json = nlohmann::ordered_json;
+
+/// "" when `out` holds everything `in` says: each key of an object with a
+/// value that holds, each element of an array somewhere in the other array
+/// (order aside: network nodes come in the registry's order), scalars equal.
+/// Else the path of the first value that does not hold.
+inline std::string missingFrom(const json &in, const json &out, const std::string &sPath = "") {
+  if (in.is_object()) {
+    if (!out.is_object()) return sPath;
+    for (auto it = in.begin(); it != in.end(); ++it) {
+      if (!out.contains(it.key())) return sPath + "/" + it.key();
+      const std::string sMissing = missingFrom(it.value(), out.at(it.key()), sPath + "/" + it.key());
+      if (!sMissing.empty()) return sMissing;
+    }
     return "";
   }
-  return sDevice + " '" + sName.toUtf8() + "'";
+  if (in.is_array()) {
+    if (!out.is_array()) return sPath;
+    for (size_t i = 0; i < in.size(); ++i) {
+      bool bFound = false;
+      for (const json &candidate : out) bFound = bFound || missingFrom(in[i], candidate).empty();
+      if (!bFound) return sPath + "/" + std::to_string(i) + " " + in[i].dump();
+    }
+    return "";
+  }
+  return in == out ? "" : sPath + " " + in.dump() + " became " + out.dump();
+}
+
+/// The configuration document of a record without the generated block's
+/// text; with `bUserNamesOnly`, motors no line named carry no name (chain
+/// motors take their default names on reading, a settling rule).
+inline json documentOf(const CHostRobotConfiguration &config, bool bUserNamesOnly) {
+  json document = robotconfig::model::configurationDocument(config, {});
+  document.erase("block");
+  for (json &motor : document["motors"]) {
+    CString sName;
+    config.getUserDefinedMotorNameInConfig(config.getIndexForDefaultMotorName(CString::fromUtf8(motor.value("port", ""))), sName);
+    if (bUserNamesOnly && sName.IsEmpty()) motor.erase("name");
+  }
+  return document;
 }
 
 /// "" when the promise holds for `sProgram` under the current host selection;
-/// else what broke. Programs with an error are outside the promise.
+/// else what broke. Programs with an error are outside the promise: a program
+/// check passes is written, checks clean, formats to itself, and its
+/// configuration document (as show --json prints it) after format holds
+/// every device, name, type, mode, option and value it had before.
 inline std::string promiseBroken(const std::string &sProgram) {
   CCapturingMessageSink quiet;
   const CProgramText program(sProgram);
   CHostRobotConfiguration config;
   if (checkProgram(config, program).nErrors > 0) return "";
+  const json before = documentOf(config, true);
   CHostRobotConfiguration copy(config);
   CString sBlock;
   if (!generateSettledBlock(copy, sBlock)) return "check passes a program whose block is not written";
@@ -59,15 +78,8 @@ inline std::string promiseBroken(const std::string &sProgram) {
   CString sAgain;
   if (!generateSettledBlock(reread, sAgain) || replaceConfigurationBlock(formatted, sAgain) != sFormatted)
     return "the formatted program does not format to itself";
-  // Every device line of the input names the same device after the round trip.
-  TTokenizedConfigParms parms;
-  for (size_t i = 0; i < program.lines().size(); ++i) {
-    if (CRobotConfigurationBasic::nTokenizeLine(program.lineString(i), parms) != lineTypeConfigPragma) continue;
-    if (deviceOfLine(config, parms) != deviceOfLine(reread, parms))
-      return "line " + std::to_string(i + 1) + " gives another device after the round trip: " +
-             deviceOfLine(config, parms) + " became " + deviceOfLine(reread, parms);
-  }
-  return "";
+  const std::string sMissing = missingFrom(before, documentOf(reread, false));
+  return sMissing.empty() ? "" : "format loses or changes " + sMissing;
 }
 
 }  // namespace checker_property

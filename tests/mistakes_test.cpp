@@ -15,6 +15,8 @@
 
 #include "robotconfig/checker/CheckContext.h"
 #include "robotconfig/checker/RuleTable.h"
+#include "fuzz/CheckerProperty.h"
+#include "robotconfig/host/DeviceCatalog.h"
 #include "robotconfig/host/HostMessages.h"
 #include "robotconfig/host/Platform.h"
 #include "tests/subprocess.h"
@@ -54,6 +56,14 @@ std::vector<TCase> examples() {
   for (const fs::directory_entry &entry : fs::directory_iterator(kRoot / "examples"))
     if (entry.is_directory())
       cases.push_back({"examples/" + entry.path().filename().string() + "/program.c", splitWords(readFile(entry.path() / "options"))});
+  return cases;
+}
+
+// Every recorded mistake, then every example.
+std::vector<TCase> mistakesAndExamples() {
+  std::vector<TCase> cases = mistakes();
+  const std::vector<TCase> more = examples();
+  cases.insert(cases.end(), more.begin(), more.end());
   return cases;
 }
 
@@ -115,10 +125,7 @@ TEST(Examples, OutputsMatchTheRecordedOnes) {
 
 // What check passes, format writes; what format writes checks clean and formats to itself.
 TEST(Mistakes, CheckCleanMeansFormatSettles) {
-  std::vector<TCase> cases = mistakes();
-  const std::vector<TCase> more = examples();
-  cases.insert(cases.end(), more.begin(), more.end());
-  for (const TCase &c : cases) {
+  for (const TCase &c : mistakesAndExamples()) {
     SCOPED_TRACE(c.sFile);
     if (run("check", c).nExit != 0) continue;
     const TRunResult format = run("format", c);
@@ -142,6 +149,38 @@ TEST(Mistakes, CheckCleanMeansFormatSettles) {
   }
 }
 
+// Selects the host as a case's options say (--platform, --board, --external-controllers).
+void selectHostOf(const TCase &c) {
+  int nKind = platformNxt;
+  TControllerBoardType nBoard = -1;
+  bool bExternal = false;
+  for (size_t i = 0; i < c.options.size(); ++i) {
+    const std::string &sOption = c.options[i];
+    const std::string sValue = i + 1 < c.options.size() ? c.options[i + 1] : "";
+    if (sOption == "--external-controllers") bExternal = true;
+    for (int k = 1; sOption == "--platform" && k < kNumbOfPlatformKinds; ++k)
+      if (const CPlatformType *pPlatform = getPlatformTypeForKind(k))
+        if (CString(pPlatform->pKeyword).toUtf8() == sValue) nKind = k;
+    if (sOption == "--board") nBoard = -2;
+  }
+  selectHostPlatform(nKind, -1, bExternal);
+  for (size_t i = 0; nBoard == -2 && i + 1 < c.options.size(); ++i)
+    if (c.options[i] == "--board")
+      selectHostPlatform(nKind, getTypedefIndex(getArduinoCircuitBoardTypeMenuDefn(), CString::fromUtf8(c.options[i + 1]), true),
+                         bExternal);
+}
+
+// What check passes keeps its whole configuration document through format,
+// for every recorded mistake and example (the fuzz corpus replays check the same).
+TEST(Mistakes, CheckCleanKeepsTheConfiguration) {
+  for (const TCase &c : mistakesAndExamples()) {
+    SCOPED_TRACE(c.sFile);
+    CHostSelectionScope scope;
+    selectHostOf(c);
+    EXPECT_EQ(checker_property::promiseBroken(readFile(kRoot / c.sFile)), "");
+  }
+}
+
 // The safety net behind the rules: a record whose block would be refused on
 // reading (a board without port names holding a sensor) is an error at the
 // line of the device, never a block written anyway.
@@ -161,7 +200,7 @@ TEST(Checker, UnwritableRecordIsAnError) {
   context.lines.push_back(line);
   checkRegeneratedBlock(context);
   ASSERT_EQ(context.findings.size(), 1u);
-  EXPECT_EQ(context.findings[0].sCode, "RC902");
+  EXPECT_EQ(context.findings[0].nRule, TRuleId::kBlockNotWritable);
   EXPECT_EQ(context.findings[0].nLine, 1);
   EXPECT_EQ(context.findings[0].sMessage,
             "the configuration cannot be written back: the regenerated line '#pragma config(Sensor, ,       startButton,    "

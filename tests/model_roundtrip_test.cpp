@@ -2,6 +2,7 @@
 // the written block reads back as the edited record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "robotconfig/host/HostMessages.h"
@@ -157,3 +158,39 @@ TEST(ModelDocument, HubsListThePortsThatCarryAChain) {
 }
 
 }  // namespace
+
+// Every choice the document offers for a setting is one an edit accepts, and a
+// port the document names is the one the block writes (a hub servo included).
+TEST(ModelDocument, OfferedChoicesAreAcceptedAndPortsAreTheBlocks) {
+  CHostSelectionScope selection;
+  CCapturingMessageSink quiet;
+  const struct {
+    int nKind;
+    const char *pzBlock;
+  } kCases[] = {
+      {platformNxt, "#pragma config(Hubs, S2, MatrxRbtcs, none, none, none)\n"
+                    "#pragma config(Sensor, S2, , sensorI2CMuxController)\n"
+                    "#pragma config(Motor, motorA, left, tmotorNxt, PIDControl, encoder)\n"
+                    "#pragma config(Servo, srvo_Matrix_S2_1, pan, tServoStandard)\n"},
+      {platformVexI2c, "#pragma config(Motor, port2, left, tmotorVex393_MC29, openLoop)\n"},
+      {platformVexPic, "#pragma config(Motor, port1, left, tmotorStandard, openLoop)\n"},
+  };
+  for (const auto &test : kCases) {
+    selectHostPlatform(test.nKind, -1, true);
+    CHostRobotConfiguration config;
+    ASSERT_TRUE(readProgramConfiguration(config, CProgramText(test.pzBlock)).empty()) << test.pzBlock;
+    const json doc = configurationDocument(config, {true, true});
+    std::vector<TEdit> offered;
+    for (const json &word : doc["choices"]["programType"]) offered.push_back({"programType", word});
+    const json &motor = *std::find_if(doc["motors"].begin(), doc["motors"].end(), [](const json &m) { return m["type"].is_string(); });
+    for (const json &port : motor["choices"]["encoderPort"]) offered.push_back({"motor." + motor["port"].get<std::string>() + ".encoderPort", port});
+    for (const TEdit &edit : offered) {
+      CHostRobotConfiguration edited(config);
+      EXPECT_EQ(applyEdits(edited, {edit}), std::vector<std::string>()) << edit.sPath << "=" << edit.sValue;
+    }
+    for (const json &servo : doc["servos"]) {
+      if (!servo["type"].is_string()) continue;
+      EXPECT_NE(doc["block"].get<std::string>().find(servo["port"].get<std::string>() + ","), std::string::npos) << doc["block"];
+    }
+  }
+}

@@ -1,5 +1,5 @@
 #pragma config(Sensor, anlg1,  distance,       sensorAnalog)
-#pragma config(Motor,  servo_9,         pan,           tmotorServoStandard, openLoop, IOPins, dgtl9, None)
+#pragma config(Motor,  servo_9,         pan,           tmotorServoStandard, openLoop, reversed, IOPins, dgtl9, None)
 #pragma config(Motor,  motor_5,         leftWheel,     tmotorDCMotorPWM, openLoop, driveLeft, IOPins, dgtl5, dgtl4)
 #pragma config(Motor,  motor_6,         rightWheel,    tmotorDCMotorPWM, openLoop, reversed, driveRight, IOPins, dgtl6, dgtl7)
 #pragma config(Motor,  motor_3,         conveyor,      tmotorTwoPin, openLoop, IOPins, dgtl3, dgtl2)

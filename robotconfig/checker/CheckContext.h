@@ -2,6 +2,7 @@
 // the rule families that use it.
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "robotconfig/checker/Finding.h"
 #include "robotconfig/checker/LineScanner.h"
+#include "robotconfig/checker/RecordFacts.h"
 #include "robotconfig/program/HostConfiguration.h"
 #include "robotconfig/program/ProgramText.h"
 
@@ -50,9 +52,9 @@ class CCheckContext {
   CCheckContext(CHostRobotConfiguration &configToRead, const CProgramText &programToRead)
       : config(configToRead), program(programToRead) {}
 
-  /// Adds a finding of rule `pzCode` (its severity is the rule's unless given)
-  /// at parameter `nParm` of `line` (-1: the line's start).
-  TFinding &report(TCheckedLine &line, const char *pzCode, int nParm, const std::string &sMessage);
+  /// Adds a finding of rule `nRule`, worded by its template from `args`, at
+  /// parameter `nParm` of `line` (-1: the line's start).
+  TFinding &report(TCheckedLine &line, TRuleId nRule, int nParm, std::initializer_list<std::string> args);
   /// Column of parameter `nParm` of a line; 1 when the line has no such token.
   static int columnOf(const TCheckedLine &line, int nParm);
 
@@ -79,11 +81,24 @@ class CCheckContext {
   /// Primary and secondary IO pin of every motor just before the current line
   /// (a motor lets a pin go when a later line takes it).
   std::vector<std::pair<int, int>> motorPinsBefore;
+  /// The record's facts after the last line (taken before the first), and per
+  /// fact the line (index in `lines`) that last set or restated it, -1 none,
+  /// with the value it left.
+  bool bFactsTaken = false;
+  TConfigurationSettings settingsSoFar{};
+  TRecordFacts factsSoFar;
+  std::vector<int> factSetter;
+  TRecordFacts factsAsked;
+  /// Line index -> the model line (index) that replaced what it set.
+  std::map<int, int> replacedByModel;
 };
 
 /// How a user turns on the external motor/servo controllers: the option or the project-file key.
 inline constexpr const char *kExternalControllersAdvice =
     "add --external-controllers, or set external-controllers = true in robotcfg.toml";
+/// Motor types that older programs name and the record turns into current ones.
+constexpr TMotorTypes kFirstLegacyMotorType = 26;
+constexpr TMotorTypes kLastLegacyMotorType = 31;
 
 /// UTF-8 of a wide text.
 std::string utf8(const CString &s);
@@ -98,7 +113,7 @@ void checkLineSyntax(CCheckContext &context, TCheckedLine &line);
 void checkLineWords(CCheckContext &context, TCheckedLine &line);
 /// Repeated devices, claimed ports, drive slots and names (RC201, RC301, RC302, RC40x).
 void checkLineDevices(CCheckContext &context, TCheckedLine &line);
-/// Numbers against the ranges of their fields (RC107).
+/// Numbers against the ranges of their fields (RC108).
 void checkLineNumbers(CCheckContext &context, TCheckedLine &line);
 /// The first number of a line its field cannot hold: its parameter, what is
 /// wrong and a word the user probably meant ("" when none); false when none.
@@ -107,6 +122,10 @@ bool findNumberProblem(const TCheckedLine &line, int &nParm, std::string &sMessa
 void explainRefusal(CCheckContext &context, TCheckedLine &line, const CString &sError);
 /// Lines the compiler skips: configuration lines in comments, misspelt pragmas (RC015, RC016).
 void checkProgramLines(CCheckContext &context);
+/// Before the first line: the record's facts as reading starts.
+void takeFirstFacts(CCheckContext &context);
+/// After each line: which facts the line set, or restated for its device.
+void noteLineFacts(CCheckContext &context);
 /// After the last line: devices on controllers the chain lacks (RC303).
 void checkDevicesOnHubs(CCheckContext &context);
 /// After reading: definitions the regenerated block no longer carries (RC901, RC902).

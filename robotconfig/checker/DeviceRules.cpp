@@ -75,9 +75,8 @@ void checkDefinedTwice(CCheckContext &context, TCheckedLine &line) {
     return;
   }
   const TCheckedLine &earlier = context.lines[it->second];
-  TFinding &finding = context.report(line, "RC201", 1,
-                                     describeDevice(line) + " is defined again; the definition on line " +
-                                         std::to_string(earlier.nLine) + " is lost");
+  TFinding &finding =
+      context.report(line, TRuleId::kDefinedTwice, 1, {describeDevice(line), std::to_string(earlier.nLine)});
   finding.related.push_back({earlier.nLine, CCheckContext::columnOf(earlier, 1), "first defined here"});
   it->second = nIndex;
 }
@@ -93,9 +92,9 @@ void checkPortClaims(CCheckContext &context, TCheckedLine &line) {
       // A sensor on a port another device holds.
       auto claim = context.claims.find(port);
       if (claim != context.claims.end() && bIsClaimedSensorType(nBefore) && !bIsClaimedSensorType(nAfter)) {
-        TFinding &finding = context.report(line, "RC301", 1,
-                                           quoted(line.parms.sParms[1]) + " is held by the " + claim->second.sOwner +
-                                               "; the two cannot share it");
+        TFinding &finding = context.report(line, TRuleId::kPinConflict, 1,
+                                           {"the " + describeDevice(line), quoted(line.parms.sParms[1]),
+                                            "the " + claim->second.sOwner, "the two cannot share it"});
         finding.related.push_back({claim->second.nLine, 0, "the " + claim->second.sOwner + " is defined here"});
       }
       if (!bIsClaimedSensorType(nAfter) && nAfter != 0) {
@@ -109,10 +108,10 @@ void checkPortClaims(CCheckContext &context, TCheckedLine &line) {
     auto sensor = context.sensorLines.find(port);
     if (sensor != context.sensorLines.end() && !bIsClaimedSensorType(nBefore) && nBefore != 0) {
       const TCheckedLine &earlier = context.lines[sensor->second];
-      TFinding &finding = context.report(line, "RC301", 1,
-                                         "the " + describeDevice(line) + " claims " +
-                                             quoted(CString(getSensorPortString(port, settings.nCircuitBoardType))) +
-                                             ", where the " + describeDevice(earlier) + " stands; the sensor is lost");
+      TFinding &finding = context.report(line, TRuleId::kPinConflict, 1,
+                                         {"the " + describeDevice(line),
+                                          quoted(CString(getSensorPortString(port, settings.nCircuitBoardType))),
+                                          "the " + describeDevice(earlier), "the sensor is lost"});
       finding.related.push_back({earlier.nLine, CCheckContext::columnOf(earlier, 1), "the sensor is defined here"});
       context.sensorLines.erase(sensor);
     }
@@ -135,9 +134,10 @@ void checkMotorPins(CCheckContext &context, TCheckedLine &line) {
       const TLineNumber &other = config.getMotorDefinitionLine(m);
       CString sName;
       config.getUserDefinedMotorNameInConfig(m, sName);
-      TFinding &finding = context.report(line, "RC301", 1, "");
-      finding.sMessage = "IO pin " + quoted(CString(getSensorPortString(nPin, config.getCircuitBoardType()))) +
-                         " is already used by motor " + quoted(sName) + "; two motors cannot share a pin";
+      TFinding &finding = context.report(
+          line, TRuleId::kPinConflict, 1,
+          {"the " + describeDevice(line), "IO pin " + quoted(CString(getSensorPortString(nPin, config.getCircuitBoardType()))),
+           "motor " + quoted(sName), "two motors cannot share a pin"});
       if (other.nLine > 0) finding.related.push_back({other.nLine, 0, "motor " + quoted(sName) + " is defined here"});
       return;
     }
@@ -152,9 +152,8 @@ void checkSlotCount(CCheckContext &context, TCheckedLine &line) {
   const int nNamed = std::max(0, line.parms.nNumbOfParms - 2);
   for (int nSlot = nNamed; nSlot < nNeeded && nSlot < 4; ++nSlot) {
     if (!bDrive && bIsOptionalGripperSlot(nSlot)) continue;
-    context.report(line, "RC014", line.parms.nNumbOfParms - 1,
-                   quoted(line.parms.sParms[1]) + " drives " + std::to_string(nNeeded) + " motors, but the line names " +
-                       std::to_string(nNamed) + "; slot " + std::to_string(nSlot) + " needs a motor");
+    context.report(line, TRuleId::kMissingMotor, line.parms.nNumbOfParms - 1,
+                   {quoted(line.parms.sParms[1]), std::to_string(nNeeded), std::to_string(nNamed), std::to_string(nSlot)});
     return;
   }
 }
@@ -171,9 +170,8 @@ void checkSlots(CCheckContext &context, TCheckedLine &line) {
       seen[sWord.str()] = n;
       continue;
     }
-    TFinding &finding = context.report(line, "RC302", n,
-                                       "motor " + quoted(sWord) + " already fills slot " + std::to_string(it->second - 2) +
-                                           " of the '" + utf8(line.parms.sParms[0]) + "' line");
+    TFinding &finding = context.report(line, TRuleId::kMotorInTwoSlots, n,
+                                       {quoted(sWord), std::to_string(it->second - 2), quoted(line.parms.sParms[0])});
     finding.related.push_back({line.nLine, CCheckContext::columnOf(line, it->second), "first used here"});
   }
 }
@@ -192,17 +190,16 @@ void checkName(CCheckContext &context, TCheckedLine &line) {
       sJoined.Trim();
       sJoined.Replace(L' ', L'_');
       sJoined.Replace(L'\t', L'_');
-      TFinding &finding = context.report(line, "RC402", 2,
-                                         quoted(sName) + " is a name with a blank, which a name cannot hold; use '_'");
+      TFinding &finding = context.report(line, TRuleId::kInvalidName, 2, {quoted(sName)});
+      finding.sMessage = quoted(sName) + " is a name with a blank, which a name cannot hold; use '_'";
       if (bIsIdentifier(sJoined.str())) finding.suggestions.push_back(utf8(sJoined));
       return;
     }
-    context.report(line, "RC402", 2,
-                   quoted(sName) + " is not a valid name: use letters, digits and '_', not starting with a digit");
+    context.report(line, TRuleId::kInvalidName, 2, {quoted(sName)});
     return;
   }
   if (bIsReservedWord(sName.toUtf8())) {
-    context.report(line, "RC403", 2, quoted(sName) + " is a keyword of the robot language and cannot name a device");
+    context.report(line, TRuleId::kReservedName, 2, {quoted(sName)});
     return;
   }
   const std::string sDevice = namedDeviceKey(context, line);
@@ -213,9 +210,8 @@ void checkName(CCheckContext &context, TCheckedLine &line) {
   }
   // The same device renamed (a rename line) is no clash.
   if (it->second.sDevice == sDevice && !sDevice.empty()) return;
-  TFinding &finding = context.report(line, "RC401", 2,
-                                     "the name " + quoted(sName) + " is already given to another device on line " +
-                                         std::to_string(it->second.nLine));
+  TFinding &finding = context.report(line, TRuleId::kDuplicateName, 2,
+                                     {quoted(sName), "another device on line " + std::to_string(it->second.nLine)});
   finding.related.push_back({it->second.nLine, it->second.nColumn, "first given here"});
 }
 
@@ -253,25 +249,24 @@ void checkDevicesOnHubs(CCheckContext &context) {
       // The chain's own controller type is what the port is meant to hold.
       const TSensorTypes nType = getSensorTypeIndex(line.parms.sParms[3], true);
       if (nType <= 0 || nType == getSensorTypeIndex(L"sensorI2CMuxController", true)) continue;
-      context.report(line, "RC304", 1,
-                     "sensor port " + quoted(sPort) +
-                         " carries the motor/servo controller chain of the 'Hubs' line, so no sensor can be there");
+      context.report(line, TRuleId::kSensorOnControllerPort, 1,
+                     {"sensor port " + quoted(sPort) +
+                      " carries the motor/servo controller chain of the 'Hubs' line, so no sensor can be there"});
     } else if (line.nType == configTypeMotor) {
       const int nMotor = config.getIndexForDefaultMotorName(sPort);
       if (nMotor < 0 || config.bIsValidMotorPort(nMotor) || config.getMotorTypeInConfig(nMotor) == 0) continue;
-      context.report(line, "RC303", 1,
-                     "motor port " + quoted(sPort) +
-                         " is on a controller the configuration does not declare; add a 'Hubs' line for it");
+      context.report(line, TRuleId::kMissingHub, 1,
+                     {"motor", quoted(sPort), "is on a controller the configuration does not declare; add a 'Hubs' line for it"});
     } else if (line.nType == configTypeServo) {
       const int nServo = getServoIndex(sPort);
       if (nServo < 0 || config.bIsValidServoPort(nServo)) continue;
       const bool bBrick = bIsBrickPlatform(pToggles->getPlatformKind());
       const bool bToggle = pToggles->bIsToggleEnabled(kToggleExternalControllers, kToggleQueryLevel) != 0;
-      context.report(line, "RC303", 1,
-                     "servo port " + quoted(sPort) +
-                         (!bBrick   ? " does not exist on " + utf8(pPlatformData->pPlatformParms->pPlatformName)
-                          : bToggle ? " is on a controller the configuration does not declare; add a 'Hubs' line for it"
-                                    : " needs external motor/servo controllers: " + std::string(kExternalControllersAdvice)));
+      context.report(line, TRuleId::kMissingHub, 1,
+                     {"servo", quoted(sPort),
+                      !bBrick   ? "does not exist on " + utf8(pPlatformData->pPlatformParms->pPlatformName)
+                      : bToggle ? "is on a controller the configuration does not declare; add a 'Hubs' line for it"
+                                : "needs external motor/servo controllers: " + std::string(kExternalControllersAdvice)});
     }
   }
 }

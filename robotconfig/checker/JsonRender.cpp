@@ -8,13 +8,13 @@ namespace {
 using json = nlohmann::ordered_json;
 
 json findingToJson(const std::string &sFile, const TFinding &finding) {
-  const TCheckRule *pRule = findCheckRule(finding.sCode.c_str());
+  const TCheckRule &rule = checkRule(finding.nRule);
   json related = json::array();
   for (const TRelatedLocation &location : finding.related)
     related.push_back({{"line", location.nLine}, {"column", location.nColumn}, {"message", location.sMessage}});
   return {{"file", sFile},
-          {"code", finding.sCode},
-          {"name", pRule ? pRule->pzName : ""},
+          {"code", rule.pzCode},
+          {"name", rule.pzName},
           {"severity", severityWord(finding.nSeverity)},
           {"line", finding.nLine},
           {"column", finding.nColumn},

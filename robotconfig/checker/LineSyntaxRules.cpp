@@ -41,25 +41,22 @@ void checkLineSyntax(CCheckContext &context, TCheckedLine &line) {
   if (scanned.nStrayWordColumn > 0 && bContinuesName(line)) {
     const CString &sName = line.parms.sParms[2];
     const std::string sJoined = utf8(sName) + "_" + utf8(scanned.sStrayWord);
-    TFinding &finding = context.report(line, "RC402", 2,
-                                       "'" + utf8(sName) + " " + utf8(scanned.sStrayWord) +
-                                           "' is a name with a blank, which a name cannot hold; use '_'");
+    TFinding &finding = context.report(line, TRuleId::kInvalidName, 2, {});
+    finding.sMessage = "'" + utf8(sName) + " " + utf8(scanned.sStrayWord) +
+                       "' is a name with a blank, which a name cannot hold; use '_'";
     finding.suggestions.push_back(sJoined);
     return;
   }
   if (scanned.nStrayWordColumn > 0) {
-    TFinding &finding = context.report(line, "RC012", scanned.nStrayAfter,
-                                       "a comma is missing before '" + utf8(scanned.sStrayWord) +
-                                           "': the parameter holds two words, and reading stops at the second");
+    TFinding &finding = context.report(line, TRuleId::kMissingComma, scanned.nStrayAfter, {quoted(scanned.sStrayWord)});
     finding.nColumn = scanned.nStrayWordColumn;
     return;
   }
   if (scanned.nTrailingColumn > 0) {
-    TFinding &finding = context.report(line, "RC011", -1,
-                                       "text after ')' is ignored and lost when the block is regenerated");
+    TFinding &finding = context.report(line, TRuleId::kTextAfterParenthesis, -1, {});
     finding.nColumn = scanned.nTrailingColumn;
   } else if (!scanned.bClosed) {
-    TFinding &finding = context.report(line, "RC010", -1, "the configuration line has no closing ')'");
+    TFinding &finding = context.report(line, TRuleId::kMissingParenthesis, -1, {});
     finding.nColumn = line.sLineText.GetLength() + 1;
   }
   for (const TParameterLimit &limit : kParameterLimits) {
@@ -68,9 +65,9 @@ void checkLineSyntax(CCheckContext &context, TCheckedLine &line) {
     int nLast = line.parms.nNumbOfParms - 1;
     while (nLast > limit.nMaxParms && line.parms.sParms[size_t(nLast)].IsEmpty()) --nLast;
     if (nLast <= limit.nMaxParms) continue;
-    context.report(line, "RC013", limit.nMaxParms + 1,
-                   "'" + utf8(line.parms.sParms[0]) + "' reads " + std::to_string(limit.nMaxParms) +
-                       (limit.nMaxParms == 1 ? " parameter" : " parameters") + "; " +
-                       quoted(line.parms.sParms[size_t(limit.nMaxParms + 1)]) + " and what follows are ignored");
+    context.report(line, TRuleId::kIgnoredParameter, limit.nMaxParms + 1,
+                   {quoted(line.parms.sParms[0]),
+                    std::to_string(limit.nMaxParms) + (limit.nMaxParms == 1 ? " parameter" : " parameters"),
+                    quoted(line.parms.sParms[size_t(limit.nMaxParms + 1)])});
   }
 }

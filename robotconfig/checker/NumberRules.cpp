@@ -213,7 +213,7 @@ void checkLineNumbers(CCheckContext &context, TCheckedLine &line) {
     std::string sSuggestion;
     const std::string sMessage = numberProblem(*pField, line.parms.sParms[size_t(n)], sSuggestion);
     if (sMessage.empty()) continue;
-    TFinding &finding = context.report(line, "RC107", n, sMessage);
+    TFinding &finding = context.report(line, TRuleId::kBadNumber, n, {sMessage});
     if (!sSuggestion.empty()) finding.suggestions.push_back(sSuggestion);
   }
 }

@@ -4,6 +4,7 @@
 
 #include "robotconfig/checker/CheckContext.h"
 #include "robotconfig/checker/ProgramChecker.h"
+#include "robotconfig/checker/RuleTable.h"
 #include "robotconfig/host/HostMessages.h"
 #include "robotconfig/host/Platform.h"
 
@@ -39,11 +40,7 @@ void suggestOtherPlatforms(CCheckContext &context, const CProgramText &program) 
     sClean += utf8(pPlatform->pPlatformParms->pPlatformName) + " (--platform " + utf8(pPlatform->pKeyword) + ")";
   }
   if (sClean.empty()) return;
-  TFinding finding;
-  finding.sCode = "RC501";
-  finding.nSeverity = TSeverity::kNote;
-  finding.sMessage = std::to_string(failingLines.size()) + " lines fail on " +
-                     utf8(pPlatformData->pPlatformParms->pPlatformName) + "; the file reads without errors on " +
-                     sClean;
-  context.findings.push_back(std::move(finding));
+  context.findings.push_back(ruleFinding(TRuleId::kOtherPlatform, 0, 0,
+                                         {std::to_string(failingLines.size()),
+                                          utf8(pPlatformData->pPlatformParms->pPlatformName), sClean}));
 }

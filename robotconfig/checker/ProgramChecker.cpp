@@ -28,16 +28,9 @@ int CCheckContext::columnOf(const TCheckedLine &line, int nParm) {
   return line.scanned.columns.empty() ? 1 : line.scanned.columns.back();
 }
 
-TFinding &CCheckContext::report(TCheckedLine &line, const char *pzCode, int nParm, const std::string &sMessage) {
-  TFinding finding;
-  finding.sCode = pzCode;
-  const TCheckRule *pRule = findCheckRule(pzCode);
-  finding.nSeverity = pRule ? pRule->nSeverity : TSeverity::kError;
-  finding.nLine = line.nLine;
-  finding.nColumn = columnOf(line, nParm);
-  finding.sMessage = sMessage;
+TFinding &CCheckContext::report(TCheckedLine &line, TRuleId nRule, int nParm, std::initializer_list<std::string> args) {
   line.reportedParms.insert(nParm);
-  findings.push_back(std::move(finding));
+  findings.push_back(ruleFinding(nRule, line.nLine, columnOf(line, nParm), args));
   return findings.back();
 }
 
@@ -57,6 +50,7 @@ class CLineChecker : public CReadingObserver {
     line.scanned = scanConfigLine(line.sLineText);
     line.nType = TConfigTypeDefns::lookupConfigType(parms.sParms[0]);
     m_context.lines.push_back(std::move(line));
+    if (!m_context.bFactsTaken) takeFirstFacts(m_context);
     const TConfigurationSettings &settings = m_context.config.getSettings();
     m_context.sensorTypesBefore.assign(settings.nSensorTypes.begin(), settings.nSensorTypes.end());
     m_context.motorPinsBefore.clear();
@@ -67,6 +61,7 @@ class CLineChecker : public CReadingObserver {
   void afterLine(int, const TTokenizedConfigParms &, bool bAccepted) override {
     TCheckedLine &line = m_context.lines.back();
     line.bAccepted = bAccepted;
+    noteLineFacts(m_context);
     // A refused line is explained once its message is known.
     if (!bAccepted) return;
     checkLineSyntax(m_context, line);
@@ -102,7 +97,7 @@ void dropBoardCascade(CCheckContext &context, const CProgramText &program, const
   for (const TCheckedLine &line : context.lines)
     if (line.nType == configTypeCircuitBoardType && line.bAccepted)
       for (const TFinding &finding : context.findings)
-        if (finding.nLine == line.nLine && (finding.sCode == "RC101" || finding.sCode == "RC102")) nBoardLine = line.nLine;
+        if (finding.nLine == line.nLine && (finding.nRule == TRuleId::kUnknownWord || finding.nRule == TRuleId::kWordOfOtherPlatform)) nBoardLine = line.nLine;
   if (nBoardLine == 0) return;
   std::string sBytes = program.bytes();
   const CProgramText::TLine &board = program.lines()[size_t(nBoardLine - 1)];
@@ -142,10 +137,7 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
   std::map<int, const TCheckedLine *> linesByNumber;
   for (const TCheckedLine &line : context.lines) linesByNumber[line.nLine] = &line;
   for (const TConfigurationDiagnostic &refusal : result.refused) {
-    TFinding finding;
-    finding.sCode = "RC001";
-    finding.nLine = refusal.nLine;
-    finding.sMessage = refusal.sMessage.toUtf8();
+    TFinding finding = ruleFinding(TRuleId::kLineRefused, refusal.nLine, 0, {refusal.sMessage.toUtf8()});
     const auto found = linesByNumber.find(refusal.nLine);
     const TCheckedLine *pLine = found == linesByNumber.end() ? nullptr : found->second;
     finding.nColumn = pLine ? CCheckContext::columnOf(*pLine, pLine->nRefusedParm) : 1;
@@ -162,17 +154,13 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
     CString sText(message.sText);
     sText.Replace(L"\n \n", L" ");
     sText.Replace(L'\n', L' ');
-    TFinding finding;
-    finding.nSeverity = TSeverity::kWarning;
-    finding.sMessage = sText.toUtf8();
-    if (bIsBoardChangeMessage(message)) {
-      finding.sCode = "RC502";
+    const bool bBoardChange = bIsBoardChangeMessage(message);
+    TFinding finding = ruleFinding(bBoardChange ? TRuleId::kBoardChanged : TRuleId::kPortRule, 0, 0, {sText.toUtf8()});
+    if (bBoardChange) {
       finding.nSeverity = options.bBoardChosen ? TSeverity::kWarning : TSeverity::kNote;
       for (const TCheckedLine &line : context.lines)
         if (line.nType == configTypeCircuitBoardType && line.bAccepted) finding.nLine = line.nLine;
       if (finding.nLine > 0) finding.nColumn = 1;
-    } else {
-      finding.sCode = "RC503";
     }
     context.findings.push_back(std::move(finding));
   }

@@ -44,7 +44,7 @@ bool misspeltPragma(const CString &sLine, TFinding &finding) {
   if (sConfig.empty() || editDistance(lowerCase(sConfig), L"config") > 2) return false;
   const size_t nParenthesis = skipBlanks(s, pos);
   const bool bParenthesis = nParenthesis < s.size() && s[nParenthesis] == L'(';
-  finding.sCode = "RC016";
+  finding.nRule = TRuleId::kMisspeltPragma;
   if (sPragma != L"pragma" || s[nHash + 1] != L'p') {
     finding.nColumn = int(nHash) + 1;
     finding.sMessage = "'" + utf8(s.substr(nHash, nPragmaEnd - nHash)) + "' is not '#pragma': the line is not read as "
@@ -87,7 +87,7 @@ void checkProgramLines(CCheckContext &context) {
     const bool bConfigLine = CRobotConfigurationBasic::nTokenizeLine(sLine, parms) == lineTypeConfigPragma;
     if (!commented.empty() && commented[i] != 0) {
       if (!bConfigLine) continue;
-      finding.sCode = "RC015";
+      finding.nRule = TRuleId::kLineInComment;
       finding.nColumn = int(nFirst) + 1;
       finding.sMessage = "this configuration line is inside a /* */ comment: the compiler does not see it, so the "
                          "device or setting it describes does not exist";

@@ -39,20 +39,20 @@ json physicalLocation(const std::string &sUri, int nLine, int nColumn) {
 
 std::string renderSarif(const std::vector<TFileFindings> &files, const std::string &sToolVersion) {
   // Only the rules that have results are listed, each once, in code order.
-  std::map<std::string, int> ruleIndex;
+  std::map<TRuleId, int> ruleIndex;
   for (const TFileFindings &file : files)
-    for (const TFinding &finding : file.findings) ruleIndex[finding.sCode] = 0;
+    for (const TFinding &finding : file.findings) ruleIndex[finding.nRule] = 0;
   json rules = json::array();
   int nIndex = 0;
   for (auto &entry : ruleIndex) {
     entry.second = nIndex++;
-    const TCheckRule *pRule = findCheckRule(entry.first.c_str());
-    rules.push_back({{"id", entry.first},
-                     {"name", pRule ? pRule->pzName : entry.first},
-                     {"shortDescription", {{"text", pRule ? pRule->pzSummary : ""}}},
-                     {"fullDescription", {{"text", pRule ? pRule->pzHelp : ""}}},
-                     {"help", {{"text", pRule ? pRule->pzHelp : ""}}},
-                     {"defaultConfiguration", {{"level", sarifLevel(pRule ? pRule->nSeverity : TSeverity::kError)}}}});
+    const TCheckRule &rule = checkRule(entry.first);
+    rules.push_back({{"id", rule.pzCode},
+                     {"name", rule.pzName},
+                     {"shortDescription", {{"text", rule.pzSummary}}},
+                     {"fullDescription", {{"text", rule.pzHelp}}},
+                     {"help", {{"text", rule.pzHelp}}},
+                     {"defaultConfiguration", {{"level", sarifLevel(rule.nSeverity)}}}});
   }
   json results = json::array();
   for (const TFileFindings &file : files) {
@@ -65,8 +65,8 @@ std::string renderSarif(const std::vector<TFileFindings> &files, const std::stri
           sMessage += (i ? ", '" : " '") + finding.suggestions[i] + "'";
         sMessage += "?)";
       }
-      json result = {{"ruleId", finding.sCode},
-                     {"ruleIndex", ruleIndex[finding.sCode]},
+      json result = {{"ruleId", finding.code()},
+                     {"ruleIndex", ruleIndex[finding.nRule]},
                      {"level", sarifLevel(finding.nSeverity)},
                      {"message", {{"text", sMessage}}},
                      {"locations", json::array({{{"physicalLocation",

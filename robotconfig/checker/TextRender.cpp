@@ -68,7 +68,7 @@ std::string renderText(const TFileFindings &file, const TTextOptions &options) {
   for (const TFinding &finding : file.findings) {
     if (options.bErrorsOnly && finding.nSeverity != TSeverity::kError) continue;
     sOut += location(file.sFile, finding.nLine, finding.nColumn) + severityLabel(finding.nSeverity, options.bColour) +
-            finding.sMessage + " [" + finding.sCode + "]\n";
+            finding.sMessage + " [" + finding.code() + "]\n";
     if (options.bShowSource && file.pProgram) sOut += excerpt(*file.pProgram, finding.nLine, finding.nColumn);
     if (!finding.suggestions.empty())
       sOut += location(file.sFile, finding.nLine, finding.nColumn) + sNote + "did you mean " +

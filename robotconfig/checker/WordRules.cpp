@@ -14,9 +14,6 @@
 
 namespace {
 
-// Motor types that older programs name and the record turns into current ones.
-constexpr TMotorTypes kFirstLegacyMotorType = 26;
-constexpr TMotorTypes kLastLegacyMotorType = 31;
 
 bool bRowOnPlatform(const TDeviceTypeMenuItem &row) { return (row.nPlatformMask & pToggles->getPlatformMask()) != 0; }
 
@@ -26,17 +23,16 @@ void reportUnknownWord(CCheckContext &context, TCheckedLine &line, int nParm, co
   const CString &sWord = line.parms.sParms[size_t(nParm)];
   const std::string sPlatform = utf8(pPlatformData->pPlatformParms->pPlatformName);
   if (sWord.IsEmpty()) {
-    context.report(line, "RC101", nParm, std::string("expected ") + pzKind + ", found nothing");
+    context.report(line, TRuleId::kUnknownWord, nParm, {"an empty parameter", std::string(pzKind) + " on " + sPlatform});
     return;
   }
   const std::string sOthers = pTable ? otherPlatformsOfWord(pTable, sWord) : std::string();
   if (!sOthers.empty()) {
-    context.report(line, "RC102", nParm,
-                   quoted(sWord) + " is not available on " + sPlatform + "; it exists on " + sOthers);
+    context.report(line, TRuleId::kWordOfOtherPlatform, nParm, {quoted(sWord), sPlatform, sOthers});
     return;
   }
   TFinding &finding =
-      context.report(line, "RC101", nParm, quoted(sWord) + " is not " + pzKind + " on " + sPlatform);
+      context.report(line, TRuleId::kUnknownWord, nParm, {quoted(sWord), std::string(pzKind) + " on " + sPlatform});
   for (const std::wstring &sSuggestion : closestWords(sWord.str(), candidates)) finding.suggestions.push_back(utf8(sSuggestion));
 }
 
@@ -75,15 +71,13 @@ void checkSensorLine(CCheckContext &context, TCheckedLine &line) {
       bModeOfOtherType = bModeOfOtherType || sWord == pRow->pzKeyword;
     TFinding *pFinding;
     if (bModeOfOtherType) {
-      pFinding = &context.report(line, "RC105", n,
-                                 "mode " + quoted(sWord) + " does not belong to " + quoted(sType) + " and is dropped" +
-                                     (modes.size() > 1 ? "" : "; the type has no modes to choose"));
+      pFinding = &context.report(line, TRuleId::kModeOfOtherType, n,
+                                 {quoted(sWord), quoted(sType), modes.size() > 1 ? "" : "; the type has no modes to choose"});
       for (size_t i = 0; i < modes.size() && i < 6; ++i)
         if (modes[i] != L"modeRaw") pFinding->suggestions.push_back(utf8(modes[i]));
     } else {
-      pFinding = &context.report(line, "RC101", n,
-                                 quoted(sWord) + " is not a mode of " + quoted(sType) +
-                                     ", a secondary port or an I2C address");
+      pFinding = &context.report(line, TRuleId::kUnknownWord, n,
+                                 {quoted(sWord), "a mode of " + quoted(sType) + ", a secondary port or an I2C address"});
       for (const std::wstring &s : closestWords(sWord.str(), modes)) pFinding->suggestions.push_back(utf8(s));
     }
   }
@@ -108,17 +102,14 @@ void checkMotorLine(CCheckContext &context, TCheckedLine &line) {
     return;
   }
   if (!config.bIsValidMotorPort(nMotor)) {
-    context.report(line, "RC303", 1,
-                   "motor port " + quoted(sPort) +
-                       " is on a controller that no earlier 'Hubs' line declares, so the motor is lost");
+    context.report(line, TRuleId::kMissingHub, 1,
+                   {"motor", quoted(sPort), "is on a controller that no earlier 'Hubs' line declares, so the motor is lost"});
     return;
   }
   const TMotorTypes nStored = config.getMotorTypeInConfig(nMotor);
   const CString sWritten = getMotorTypedefString(nStored, nMask);
   if (nStored == 0 && nNamed != 0) {
-    TFinding &finding = context.report(line, "RC104", 3,
-                                       quoted(sType) + " gives no motor on " + quoted(sPort) + " of " + sPlatform +
-                                           ": the port's hardware cannot drive it, so the motor is lost");
+    TFinding &finding = context.report(line, TRuleId::kMotorTypeDropped, 3, {quoted(sType), quoted(sPort), sPlatform});
     for (const TDeviceTypeMenuItem *pRow = getMotorTypeNameTable(); pRow->nPlatformMask != 0; ++pRow) {
       if (finding.suggestions.size() >= 3) break;
       if (pRow->nValue != 0 && (pRow->nAttribute & nMask) != 0 && getMotorCharacteristics(pRow->nValue) &&
@@ -129,12 +120,10 @@ void checkMotorLine(CCheckContext &context, TCheckedLine &line) {
   }
   if (sWritten == sType || nStored == 0) return;
   if (nNamed >= kFirstLegacyMotorType && nNamed <= kLastLegacyMotorType) {
-    context.report(line, "RC106", 3, quoted(sType) + " is an older word; the block is written with " +
-                                         quoted(sWritten));
+    context.report(line, TRuleId::kLegacyWord, 3, {quoted(sType), quoted(sWritten)});
     return;
   }
-  context.report(line, "RC103", 3,
-                 quoted(sType) + " does not exist on " + sPlatform + " and becomes " + quoted(sWritten));
+  context.report(line, TRuleId::kMotorTypeReplaced, 3, {quoted(sType), sPlatform, quoted(sWritten)});
 }
 
 void checkServoLine(CCheckContext &context, TCheckedLine &line) {
@@ -194,7 +183,7 @@ void checkLineWords(CCheckContext &context, TCheckedLine &line) {
       reportUnknownWord(context, line, 1, "a board", boards, pBoards);
       // Which boards exist, when there are few enough to list.
       TFinding &finding = context.findings.back();
-      if (finding.sCode == "RC101" && !boards.empty()) {
+      if (finding.nRule == TRuleId::kUnknownWord && !boards.empty()) {
         finding.sMessage += "; the boards are";
         for (size_t i = 0; i < boards.size(); ++i) finding.sMessage += (i ? ", " : " ") + utf8(boards[i]);
       }

@@ -66,7 +66,8 @@ void storeInSlot(std::array<T, N> &slots, int nSlot, T value) {
 
 /// Puts `nMotor` into slot `nSlot` of `slots`, of which `nCount` are in use. A
 /// slot beyond the count or a motor the platform lacks leaves the slot empty;
-/// a motor without a type gets the platform's default, since a drive motor needs one.
+/// a motor without a type gets the platform's default, since a drive motor
+/// needs one, unless the port cannot drive that type (no line could carry it).
 template <class T, size_t N>
 void assignSlotMotor(CRobotConfigurationBasic &rec, std::array<T, N> &slots, int nCount, int nSlot, int nMotor,
                      T empty) {
@@ -75,7 +76,9 @@ void assignSlotMotor(CRobotConfigurationBasic &rec, std::array<T, N> &slots, int
     return;
   }
   slots[size_t(nSlot)] = static_cast<T>(nMotor);
-  if (rec.getMotorTypeInConfig(nMotor) <= 0) rec.setMotorTypeInConfig(nMotor, rec.getDefaultMotorType(nMotor));
+  const TMotorTypes nDefault = rec.getDefaultMotorType(nMotor);
+  if (rec.getMotorTypeInConfig(nMotor) <= 0 && *getMotorTypedefString(nDefault, rec.getAorDMotorTypeMask(nMotor)) != L'\0')
+    rec.setMotorTypeInConfig(nMotor, nDefault);
 }
 
 /// Type of the motor a slot names; 0 for no motor of the platform.

@@ -5,6 +5,7 @@
 #include "robotconfig/core/MemoryAllocation.h"
 #include "robotconfig/drive_serial_network/ProgramTypes.h"
 #include "robotconfig/drive_serial_network/SerialPorts.h"
+#include "robotconfig/host/CatalogRows.h"
 #include "robotconfig/host/MenuButton.h"
 #include "robotconfig/host/Networking.h"
 #include "robotconfig/host/Platform.h"
@@ -62,7 +63,9 @@ json motorEntry(CRobotConfigurationBasic &config, int nMotor, bool bChoices) {
     json choices;
     choices["type"] = motorTypeChoices(config, nMotor);
     choices["driveSide"] = menuWords(nDriveSideMenu);
-    choices["encoderPort"] = sensorPortChoices(config);
+    // Brick motors carry their encoder inside: no port can be named there.
+    choices["encoderPort"] = pPlatformData->bPlatformAssociatesEncoderSensorWithMotor() ? sensorPortChoices(config)
+                                                                                        : std::vector<std::string>();
     entry["choices"] = choices;
   }
   return entry;
@@ -93,7 +96,7 @@ json servoEntry(const CRobotConfigurationBasic &config, int nServo, bool bChoice
   CString sName;
   config.getUserDefinedServoNameInConfig(nServo, sName);
   json entry;
-  entry["port"] = servoPortWord(nServo);
+  entry["port"] = servoPortWord(config, nServo);
   entry["name"] = utf8(sName);
   const TServoTypes nType = config.getServoType(nServo);
   entry["type"] = nType == 0 ? json(nullptr) : wordOrNull(utf8(getServoTypedefString(nType)));
@@ -256,7 +259,54 @@ json networkSection(const CRobotConfigurationBasic &config) {
   return network;
 }
 
-json choicesSection(CRobotConfigurationBasic &config) {
+/// The number of motors each drive-train (or gripper-arm) type takes, by type word.
+json slotCounts(bool bDrive) {
+  json counts = json::object();
+  if (!pPlatformData->pPlatformParms->bSupportsDriveTrainConfig) return counts;
+  const TDeviceTypeMenuItem *pTable = bDrive ? nDriveTrainTypes : nGripperArmTypes;
+  for (const std::string &sWord : menuWords(pTable, kDriveMenuMask)) {
+    const int nType = menuValue(pTable, sWord, kDriveMenuMask);
+    counts[sWord] = bDrive ? CRobotConfigurationBasic::getNumbOfMotorsForDriveTrain(nType)
+                           : CRobotConfigurationBasic::getNumbOfMotorsForGripperArm(nType);
+  }
+  return counts;
+}
+
+/// The display label of every word the document's menus offer, when it has one.
+json wordLabels() {
+  const TDeviceTypeMenuItem *const tables[] = {
+      robotconfig_catalog::kMotorTypeNames, robotconfig_catalog::kSensorTypeNames, robotconfig_catalog::kSensorModeNames,
+      robotconfig_catalog::kServoTypeNames, nPluginCircuitBoardTypes, nUARTTypes, nUARTBaudRates, nI2CTypes,
+      nDriveTrainTypes, nGripperArmTypes, nJoystickDriveTypes, nJoystickAxisScalingTypes, nProgramTypes,
+      getArduinoCircuitBoardTypeMenuDefn()};
+  json labels = json::object();
+  for (const TDeviceTypeMenuItem *pTable : tables)
+    for (const auto &[sWord, sLabel] : menuLabels(pTable))
+      if (!labels.contains(sWord)) labels[sWord] = sLabel;
+  return labels;
+}
+
+/// Groups of words as an object from group name to its words, in reading order.
+json wordGroups(const std::vector<TWordGroup> &groups) {
+  json object = json::object();
+  for (const TWordGroup &group : groups) object[group.sName] = group.words;
+  return object;
+}
+
+/// The program-type words this platform's block writes a line for: another would be lost on saving.
+std::vector<std::string> carriedProgramTypes(const CHostRobotConfiguration &config) {
+  std::vector<std::string> words;
+  for (const std::string &sWord : menuWords(nProgramTypes)) {
+    CHostRobotConfiguration probe(config);
+    probe.settings.nProgramType = menuValue(nProgramTypes, sWord);
+    CString sBlock;
+    probe.buildSourceCodeForConfiguration(sBlock, false);
+    if (findWrittenDevices(probe, sBlock).keywords.count(configTypeProgramType)) words.push_back(sWord);
+  }
+  return words;
+}
+
+json choicesSection(CHostRobotConfiguration &config) {
   json choices;
   choices["board"] = boardChoices();
   choices["plugins"] =
@@ -270,7 +320,7 @@ json choicesSection(CRobotConfigurationBasic &config) {
   const bool bJoystick = pPlatformData->pPlatformParms->bSupportsJoystickDriveConfig;
   choices["joystickDrive"] = bJoystick ? menuWords(nJoystickDriveTypes, kDriveMenuMask) : std::vector<std::string>();
   choices["joystickScaling"] = bJoystick ? menuWords(nJoystickAxisScalingTypes, kDriveMenuMask) : std::vector<std::string>();
-  choices["programType"] = menuWords(nProgramTypes);
+  choices["programType"] = carriedProgramTypes(config);
   std::vector<std::string> motorPorts;
   for (int n = 0; n < kMaxNumbOfMotors; ++n)
     if (config.bIsValidMotorPort(n)) motorPorts.push_back(motorPortWord(config, n));
@@ -279,6 +329,18 @@ json choicesSection(CRobotConfigurationBasic &config) {
   json firmware = json::array();
   for (const TFirmwareFeature &feature : kFirmwareFeatures) firmware.push_back(feature.pzWord);
   choices["firmware"] = firmware;
+  // Controller chains hang off the brick's sensor ports, once external controllers are turned on.
+  std::vector<std::string> hubWords;
+  if (bIsBrickPlatform(config.getSettings().nPlatformKind) &&
+      pToggles->bIsToggleEnabled(kToggleExternalControllers, kToggleQueryLevel))
+    for (int n = 0; pzMuxTypes[n] != nullptr; ++n) hubWords.push_back(utf8(pzMuxTypes[n]));
+  choices["hubs"] = hubWords;
+  choices["slots"] = json{{"drive", slotCounts(true)}, {"gripper", slotCounts(false)}};
+  choices["labels"] = wordLabels();
+  json groups;
+  groups["motorType"] = wordGroups(motorTypeGroups());
+  groups["sensorType"] = wordGroups(sensorTypeGroups());
+  choices["groups"] = groups;
   return choices;
 }
 

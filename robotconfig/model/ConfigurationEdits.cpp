@@ -10,6 +10,7 @@
 #include "robotconfig/drive_serial_network/SerialPorts.h"
 #include "robotconfig/host/HostMessages.h"
 #include "robotconfig/host/Platform.h"
+#include "robotconfig/motors/MotorIOPins.h"
 #include "robotconfig/model/ConfigurationDocument.h"
 #include "robotconfig/model/ModelWords.h"
 #include "robotconfig/program/ProgramText.h"
@@ -43,6 +44,44 @@ std::string joinWords(const std::vector<std::string> &words) {
   std::string sText;
   for (const std::string &sWord : words) sText += (sText.empty() ? "" : ", ") + sWord;
   return sText;
+}
+
+/// The items of a comma list, each without the spaces around it ("" gives one empty item).
+std::vector<std::string> splitList(const std::string &sValue) {
+  std::vector<std::string> items;
+  size_t nStart = 0;
+  while (nStart <= sValue.size()) {
+    size_t nEnd = sValue.find(',', nStart);
+    if (nEnd == std::string::npos) nEnd = sValue.size();
+    std::string sItem = sValue.substr(nStart, nEnd - nStart);
+    sItem.erase(0, sItem.find_first_not_of(' '));
+    sItem.erase(sItem.find_last_not_of(' ') + 1);
+    items.push_back(std::move(sItem));
+    nStart = nEnd + 1;
+  }
+  return items;
+}
+
+/// True for a non-empty run of decimal digits.
+bool bIsDigits(const std::string &sText) {
+  return !sText.empty() && std::all_of(sText.begin(), sText.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Reads a comma list of 1..nMost whole numbers in 0..nMax; false with a message in sError.
+bool parseNumbers(const std::string &sValue, size_t nMost, long nMax, std::vector<long> &numbers, std::string &sError) {
+  numbers.clear();
+  for (const std::string &sWord : splitList(sValue)) {
+    if (!bIsDigits(sWord) || sWord.size() > 6 || std::stol(sWord) > nMax) {
+      sError = "'" + sWord + "' is not a whole number from 0 to " + std::to_string(nMax);
+      return false;
+    }
+    numbers.push_back(std::stol(sWord));
+    if (numbers.size() > nMost) {
+      sError = "at most " + std::to_string(nMost) + " numbers";
+      return false;
+    }
+  }
+  return true;
 }
 
 /// "" when the text can name a device in a program; else why not.
@@ -81,6 +120,11 @@ class CEditor {
   bool editI2C(const std::string &sPort, const std::string &sField, const std::string &sValue);
   bool editProgramType(const std::string &sValue);
   bool editFirmware(const std::string &sWord, const std::string &sValue);
+  bool editPidSettings(int nMotor, const std::string &sValue);
+  bool editWheels(const std::string &sValue);
+  bool editServoPosition(const std::string &sName, const std::string &sValue);
+  bool editHubs(const std::string &sPort, const std::string &sValue);
+  bool editDatalog(const std::string &sNumber, const std::string &sValue);
   /// Refuses a name a program could not use or that another device already has.
   bool checkName(const std::string &sName, const std::string &sOwnPort);
   /// The port word of the device that already uses a name; "" when none.
@@ -103,7 +147,7 @@ std::string CEditor::deviceNamed(const std::string &sName) const {
   }
   for (int n = 0; n < kMaxNumbOfServos; ++n) {
     m_config.getUserDefinedServoNameInConfig(n, sOther);
-    if (sOther == sWide && m_config.bIsValidServoPort(n)) return servoPortWord(n);
+    if (sOther == sWide && m_config.bIsValidServoPort(n)) return servoPortWord(m_config, n);
   }
   return std::string();
 }
@@ -127,7 +171,9 @@ bool CEditor::editMotor(const std::string &sPort, const std::string &sField, con
   bool bFlag = false;
   if (sField == "type") {
     if (bIsNone(sValue)) {
+      // Removing a motor frees its name: a named motor without a type would still be written.
       m_config.setMotorTypeInConfig(nMotor, 0);
+      m_config.setUserDefinedMotorNameInConfig(nMotor, CString(), emptyLineNumber);
       return true;
     }
     const std::vector<std::string> choices = motorTypeChoices(m_config, nMotor);
@@ -164,13 +210,14 @@ bool CEditor::editMotor(const std::string &sPort, const std::string &sField, con
     m_config.clearUnusedVexI2CEncoders();
     return true;
   }
+  if (sField == "pidSettings") return editPidSettings(nMotor, sValue);
   if (sField == "driveSide") {
     const int nSide = menuValue(nDriveSideMenu, sValue);
     if (nSide < 0) return fail("'" + sValue + "' is not a drive side; choose one of: " + joinWords(menuWords(nDriveSideMenu)));
     m_config.setMotorDriveSideInConfig(nMotor, nSide);
     return true;
   }
-  return fail("a motor has no setting '" + sField + "'; settings: type, name, reversed, pidControl, encoder, encoderPort, driveSide");
+  return fail("a motor has no setting '" + sField + "'; settings: type, name, reversed, pidControl, encoder, encoderPort, driveSide, pidSettings");
 }
 
 bool CEditor::editSensor(const std::string &sPort, const std::string &sField, const std::string &sValue) {
@@ -182,7 +229,10 @@ bool CEditor::editSensor(const std::string &sPort, const std::string &sField, co
     if (bIsClaimedSensorType(nOld))
       return fail("port " + sPort + " holds " + utf8(getSensorTypeString(nOld)) + ", which the device using it sets");
     if (bIsNone(sValue)) {
+      // Removing a sensor frees its name and mode: a named port would still be written as sensorNone.
       m_config.setSensorTypeInConfig(nPort, 0);
+      m_config.setSensorModeInConfig(nPort, 0);
+      m_config.setUserDefinedSensorNameInConfig(nPort, CString(), emptyLineNumber);
       return true;
     }
     const std::vector<std::string> choices = sensorTypeChoices();
@@ -216,7 +266,10 @@ bool CEditor::editServo(const std::string &sPort, const std::string &sField, con
   if (nServo < 0) return fail("no servo port '" + sPort + "' on this platform");
   if (sField == "type") {
     if (bIsNone(sValue)) {
+      // Removing a servo frees its name; a controller's port keeps only its default line.
       m_config.setServoType(nServo, 0);
+      m_config.setUserDefinedServoNameInConfig(nServo, CString(), emptyLineNumber);
+      m_config.setEmptyServoNameToDefaultName(nServo);
       return true;
     }
     const std::vector<std::string> choices = servoTypeChoices();
@@ -239,10 +292,12 @@ bool CEditor::editBoard(const std::string &sValue) {
   if (choices.empty()) return fail("this platform has no board selection");
   const int nBoard = menuValue(getArduinoCircuitBoardTypeMenuDefn(), sValue);
   if (nBoard < 0) return fail("'" + sValue + "' is not a board of this platform; choose one of: " + joinWords(choices));
-  if (nBoard != m_config.getCircuitBoardType()) {
-    m_config.setCircuitBoardType(nBoard);
-    m_config.updateCircuitBoardAndPlugInBoardTypes();
-  }
+  if (nBoard == m_config.getCircuitBoardType()) return true;
+  m_config.setCircuitBoardType(nBoard);
+  m_config.updateCircuitBoardAndPlugInBoardTypes();
+  // Port words follow the IDE's board; it follows the program's, as when a CircuitBoardType line is read,
+  // so that the read-back check sees the ports the new board names.
+  m_config.modifyBoardTypeIfDifferentFromIDESetting();
   return true;
 }
 
@@ -291,6 +346,8 @@ bool CEditor::editSlots(const std::string &sGroup, const std::string &sField, co
   if (!bIsNone(sValue)) {
     nMotor = findMotorPort(m_config, sValue);
     if (nMotor < 0) return fail("no motor port '" + sValue + "' on this platform and board");
+    // A slot names a motor: a port without one would be written as a Motor line with no type.
+    if (m_config.getMotorTypeInConfig(nMotor) <= 0) return fail("port " + sValue + " has no motor; set its type first");
   }
   if (bDrive) m_config.setDriveTrainMotorIndex(nSlot, nMotor);
   else m_config.setGripperArmMotorIndex(nSlot, nMotor);
@@ -371,6 +428,146 @@ bool CEditor::editFirmware(const std::string &sWord, const std::string &sValue) 
   return fail("no firmware feature '" + sWord + "'; features: fwTimedServo, fwSounds");
 }
 
+bool CEditor::editPidSettings(int nMotor, const std::string &sValue) {
+  if (sValue == "default" || bIsNone(sValue)) {
+    m_config.setMotorPidSettingsDefaultInConfig(nMotor, m_config.getMotorTypeInConfig(nMotor));
+    return true;
+  }
+  // The MotorPidSetting line is written only for a motor under PID control.
+  if (!m_config.getMotorPIDControlledInConfig(nMotor)) return fail("PID settings need PID control turned on for the motor");
+  std::vector<long> numbers;
+  std::string sError;
+  if (!parseNumbers(sValue, 8, 65535, numbers, sError) || numbers.size() != 8)
+    return fail(sError.empty() ? "PID settings are eight numbers B1,B2,B3,B4,W1,W2,W3,W4, or default" : sError);
+  if (std::any_of(numbers.begin(), numbers.begin() + 4, [](long n) { return n > 255; }))
+    return fail("the first four PID settings (B1 to B4) are from 0 to 255");
+  TPidSettings pid{};
+  pid.B1 = uint8_t(numbers[0]), pid.B2 = uint8_t(numbers[1]), pid.B3 = uint8_t(numbers[2]), pid.B4 = uint8_t(numbers[3]);
+  pid.W1 = uint16_t(numbers[4]), pid.W2 = uint16_t(numbers[5]), pid.W3 = uint16_t(numbers[6]), pid.W4 = uint16_t(numbers[7]);
+  m_config.setMotorPidSettings(nMotor, pid);
+  return true;
+}
+
+bool CEditor::editWheels(const std::string &sValue) {
+  std::vector<long> numbers;
+  std::string sError;
+  if (!parseNumbers(sValue, m_config.settings.nDriveTrainWheels.size(), 65535, numbers, sError)) return fail(sError);
+  // The record has no setter for the wheels: the DriveTrainWheels reader stores them so too.
+  for (size_t n = 0; n < m_config.settings.nDriveTrainWheels.size(); ++n)
+    m_config.settings.nDriveTrainWheels[n] = uint16_t(n < numbers.size() ? numbers[n] : 0);
+  return true;
+}
+
+bool CEditor::editServoPosition(const std::string &sName, const std::string &sValue) {
+  const std::string sProblem = nameProblem(sName);
+  if (!sProblem.empty()) return fail("'" + sName + "' cannot name a position set: " + sProblem);
+  TConfigurationSettings &settings = m_config.settings;
+  const int nCount = std::clamp(settings.nNumbOfServoPositions, 0, kMaxNumbOfServoPositionSets);
+  int nSet = 0;
+  while (nSet < nCount && m_config.sServoPositionNames[size_t(nSet)] != CString::fromUtf8(sName)) ++nSet;
+  // The record keeps the sets without setters; the SrvoPosition reader stores them so too.
+  if (bIsNone(sValue)) {
+    if (nSet == nCount) return fail("no servo position set '" + sName + "'");
+    for (int n = nSet; n + 1 < nCount; ++n) {
+      m_config.sServoPositionNames[size_t(n)] = m_config.sServoPositionNames[size_t(n + 1)];
+      settings.nServoPositions[size_t(n)] = settings.nServoPositions[size_t(n + 1)];
+    }
+    m_config.sServoPositionNames[size_t(nCount - 1)].Empty();
+    // The freed set holds what a record that never read it holds.
+    settings.nServoPositions[size_t(nCount - 1)] = CHostRobotConfiguration().getSettings().nServoPositions[size_t(nCount - 1)];
+    settings.nNumbOfServoPositions = nCount - 1;
+    return true;
+  }
+  std::vector<long> numbers;
+  std::string sError;
+  if (!parseNumbers(sValue, kNumbOfServoPositionsPerSet, 255, numbers, sError)) return fail(sError);
+  if (nSet == kMaxNumbOfServoPositionSets) return fail("a program holds at most 40 servo position sets");
+  std::array<uint8_t, kNumbOfServoPositionsPerSet> positions;
+  // A position the set leaves out is the middle one, as the reader takes an empty one.
+  positions.fill(128);
+  for (size_t n = 0; n < numbers.size(); ++n) positions[n] = uint8_t(numbers[n]);
+  m_config.sServoPositionNames[size_t(nSet)] = CString::fromUtf8(sName);
+  settings.nServoPositions[size_t(nSet)] = positions;
+  if (nSet == nCount) settings.nNumbOfServoPositions = nCount + 1;
+  return true;
+}
+
+bool CEditor::editHubs(const std::string &sPort, const std::string &sValue) {
+  static constexpr const char *kHubPorts[] = {"S1", "S2", "S3", "S4"};
+  const auto found = std::find(std::begin(kHubPorts), std::end(kHubPorts), sPort);
+  if (!bIsBrickPlatform(m_config.getSettings().nPlatformKind)) return fail("only brick platforms take controller chains");
+  if (found == std::end(kHubPorts)) return fail("no sensor port '" + sPort + "' for a controller chain; ports: S1, S2, S3, S4");
+  if (!pToggles->bIsToggleEnabled(kToggleExternalControllers, kToggleQueryLevel))
+    return fail("controller chains need \"External Motor/Servo Controllers\" turned on");
+  std::array<TSensorPortHub, kNumbOfHubChainPositions> chain{};
+  size_t nPosition = 0;
+  for (const std::string &sWord : bIsNone(sValue) ? std::vector<std::string>() : splitList(sValue)) {
+    int nHub = -1;
+    for (int n = 0; pzMuxTypes[n] != nullptr; ++n)
+      if (sWord == utf8(pzMuxTypes[n])) nHub = n;
+    if (nHub < 0) {
+      std::vector<std::string> words;
+      for (int n = 0; pzMuxTypes[n] != nullptr; ++n) words.push_back(utf8(pzMuxTypes[n]));
+      return fail("'" + sWord + "' is not a controller; choose from: " + joinWords(words));
+    }
+    if (nPosition >= chain.size()) return fail("a chain holds at most 4 controllers");
+    chain[nPosition++] = nHub;
+  }
+  // Devices on controllers the chain loses go with them: no line could name them any more.
+  const int nPort = int(found - std::begin(kHubPorts));
+  const auto &old = m_config.getSettings().nSensorPortHubs[size_t(nPort)];
+  for (int nPos = 0; nPos < kNumbOfHubChainPositions; ++nPos) {
+    const TSensorPortHub nHub = old[size_t(nPos)];
+    if (nHub == chain[size_t(nPos)] || nHub <= 0) continue;
+    for (int m = 0; m < m_config.getMotorMuxNumbOfMotors(nHub); ++m) {
+      const int nMotor = m_config.getDeviceIndexOnMotorHub(nHub, nPort, nPos, m);
+      if (!CRobotConfigurationBasic::bIsMotorIndex(nMotor)) continue;
+      m_config.setMotorTypeInConfig(nMotor, 0);
+      m_config.setUserDefinedMotorNameInConfig(nMotor, CString(), emptyLineNumber);
+    }
+    for (int n = 0; n < m_config.getServoMuxNumbOfServos(nHub); ++n) {
+      const int nServo = m_config.getDeviceIndexOnServoHub(nHub, nPort, nPos, n);
+      if (!CRobotConfigurationBasic::bIsServoIndex(nServo)) continue;
+      m_config.setServoType(nServo, 0);
+      m_config.setUserDefinedServoNameInConfig(nServo, CString(), emptyLineNumber);
+    }
+  }
+  // The record has no setter for a chain: the Hubs reader stores it so, and the sensor port follows.
+  m_config.settings.nSensorPortHubs[size_t(nPort)] = chain;
+  m_config.configureNXTSensorPortsForTetrixHubs();
+  m_config.configureDefaultMotorAndServoNamesForEquippedHubs(true);
+  return true;
+}
+
+bool CEditor::editDatalog(const std::string &sNumber, const std::string &sValue) {
+  std::vector<std::vector<CString>> series = m_config.getDatalogSeries();
+  const size_t nSeries = bIsDigits(sNumber) && sNumber.size() < 4 ? size_t(std::stoi(sNumber)) : 0;
+  if (nSeries < 1 || nSeries > series.size() + 1)
+    return fail("no data-log series '" + sNumber + "'; series 1 to " + std::to_string(series.size() + 1) + " (the last adds one)");
+  if (bIsNone(sValue)) {
+    if (nSeries > series.size()) return fail("no data-log series " + sNumber + " to remove");
+    series.erase(series.begin() + long(nSeries - 1));
+  } else {
+    std::vector<CString> words;
+    for (const std::string &sWord : splitList(sValue)) words.push_back(CString::fromUtf8(sWord));
+    if (words.size() + 1 > size_t(kMaxConfigTokens))
+      return fail("a data-log series has at most " + std::to_string(kMaxConfigTokens - 1) + " values");
+    if (nSeries > series.size()) series.push_back(words);
+    else series[nSeries - 1] = words;
+  }
+  // The host keeps the series without setters: they are read again as DatalogSeries lines.
+  m_config.clearDatalogSeries();
+  CString sError;
+  for (const std::vector<CString> &words : series) {
+    TTokenizedConfigParms parms;
+    parms.sParms[0] = L"DatalogSeries";
+    for (const CString &sWord : words) parms.sParms[size_t(++parms.nNumbOfParms)] = sWord;
+    ++parms.nNumbOfParms;
+    m_config.bParseConfigDefinitionLine(parms, false, emptyLineNumber, CString(), sError);
+  }
+  return true;
+}
+
 bool CEditor::apply(const TEdit &edit) {
   std::vector<std::string> parts;
   size_t nStart = 0;
@@ -392,8 +589,12 @@ bool CEditor::apply(const TEdit &edit) {
   }
   if (sSection == "uart" && (nParts == 2 || nParts == 3)) return editUart(parts[1], nParts == 3 ? parts[2] : "use", sValue);
   if (sSection == "i2c" && (nParts == 2 || nParts == 3)) return editI2C(parts[1], nParts == 3 ? parts[2] : "use", sValue);
-  if ((sSection == "drive" || sSection == "gripper") && nParts == 2) return editSlots(sSection, parts[1], sValue);
   if (sSection == "joystick" && nParts == 2) return editJoystick(parts[1], sValue);
+  if (sSection == "drive" && nParts == 2 && parts[1] == "wheels") return editWheels(sValue);
+  if (sSection == "servoPosition" && nParts == 2) return editServoPosition(parts[1], sValue);
+  if (sSection == "hubs" && nParts == 2) return editHubs(parts[1], sValue);
+  if (sSection == "datalog" && nParts == 2) return editDatalog(parts[1], sValue);
+  if ((sSection == "drive" || sSection == "gripper") && nParts == 2) return editSlots(sSection, parts[1], sValue);
   if (sSection == "board" && nParts == 1) return editBoard(sValue);
   if (sSection == "plugins" && nParts == 1) return editPlugins(sValue);
   if (sSection == "programType" && nParts == 1) return editProgramType(sValue);
@@ -450,10 +651,13 @@ void settleMotorDefaults(CHostRobotConfiguration &config) {
 
 const char *editPathHelp() {
   return "  motor.PORT[.type|.name|.reversed|.pidControl|.encoder|.encoderPort|.driveSide]=VALUE\n"
+         "  motor.PORT.pidSettings=B1,B2,B3,B4,W1,W2,W3,W4|default\n"
          "  sensor.PORT[.type|.name|.mode]=VALUE\n"
          "  servo.PORT[.type|.name]=VALUE\n"
          "  board=WORD   plugins=WORD[,WORD...]   programType=WORD   firmware.FEATURE=true|false\n"
-         "  drive.type=WORD   drive.motorN=PORT   gripper.type=WORD   gripper.motorN=PORT\n"
+         "  drive.type=WORD   drive.motorN=PORT   drive.wheels=N[,N...]   gripper.type=WORD   gripper.motorN=PORT\n"
+         "  servoPosition.NAME=N[,N...]|none   hubs.S1..S4=CONTROLLER[,CONTROLLER...]|none\n"
+         "  datalog.N=VALUE[,VALUE...]|none   (the parameters of the Nth DatalogSeries line; one past the last adds one)\n"
          "  joystick.type=WORD   joystick.scaling=WORD\n"
          "  uart.PORT[.use|.baud]=WORD   i2c.PORT[.use]=WORD\n";
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
+#include <iterator>
 
 #include "robotconfig/host/CatalogRows.h"
 #include "robotconfig/host/MenuButton.h"
@@ -21,7 +23,84 @@ bool bIsCurrentMotorType(TMotorTypes nType) {
   return nType > 0 && nType != 15 && nType < 26 && getMotorCharacteristics(nType) != nullptr;
 }
 
+/// A family of type values under the name a menu shows for it.
+struct TTypeFamily {
+  const char *pzName;
+  std::initializer_list<int> values;
+};
+
+/// Motor types by kind: the controller or port each drives through.
+const TTypeFamily kMotorKinds[] = {
+    {"Brick motors", {17, 18, 19}},
+    {"Motors on controller chains", {20, 21}},
+    {"VEX motors", {6, 7, 8, 9, 10, 11, 12, 13}},
+    {"DC motors", {2, 3, 14, 16}},
+    {"Motor driver chips", {22, 23, 24, 25}},
+    {"Servos driven as motors", {4, 5, 15}},
+    {"Other outputs", {1}},
+};
+
+/// Sensor types by family: what a beginner looks for first.
+const TTypeFamily kSensorFamilies[] = {
+    {"Touch and switches", {1, 23, 31, 43, 45, 75, 82}},
+    {"Light and color", {2, 5, 9, 10, 11, 12, 13, 25, 30, 40, 42, 47, 48, 63, 72, 83}},
+    {"Distance", {8, 38, 39, 52, 53, 54, 55, 71, 84}},
+    {"Motion, rotation and heading", {18, 19, 22, 28, 33, 44, 46, 49, 50, 67, 70, 80, 85}},
+    {"Sound", {6, 7}},
+    {"Infrared", {20, 21, 32, 34, 35, 86}},
+    {"Temperature, pressure and power", {29, 36, 37, 69, 73, 87, 88, 89, 90}},
+    {"Outputs", {51, 74, 76, 77, 78, 79}},
+    {"General inputs", {3, 4, 24}},
+    {"I2C devices and controllers", {14, 15, 16, 17, 26, 27, 41, 68}},
+};
+
+/// The offered words grouped by the families that list their values; words no family lists go last, under "Other".
+template <class ValueOf>
+std::vector<TWordGroup> groupWords(const std::vector<std::string> &offered, const TTypeFamily *pFamilies, size_t nFamilies,
+                                   ValueOf valueOf) {
+  std::vector<TWordGroup> groups;
+  std::vector<bool> placed(offered.size(), false);
+  for (size_t nFamily = 0; nFamily < nFamilies; ++nFamily) {
+    TWordGroup group{pFamilies[nFamily].pzName, {}};
+    for (size_t n = 0; n < offered.size(); ++n) {
+      const int nValue = valueOf(offered[n]);
+      const auto &values = pFamilies[nFamily].values;
+      if (!placed[n] && std::find(values.begin(), values.end(), nValue) != values.end()) {
+        group.words.push_back(offered[n]);
+        placed[n] = true;
+      }
+    }
+    if (!group.words.empty()) groups.push_back(std::move(group));
+  }
+  TWordGroup other{"Other", {}};
+  for (size_t n = 0; n < offered.size(); ++n)
+    if (!placed[n]) other.words.push_back(offered[n]);
+  if (!other.words.empty()) groups.push_back(std::move(other));
+  return groups;
+}
+
 }  // namespace
+
+std::vector<std::pair<std::string, std::string>> menuLabels(const TDeviceTypeMenuItem *pTable) {
+  std::vector<std::pair<std::string, std::string>> labels;
+  for (const TDeviceTypeMenuItem *pRow = pTable; pRow->nPlatformMask != 0; ++pRow) {
+    if (!bRowOnPlatform(*pRow) || !pRow->pzKeyword || !pRow->pzLabel) continue;
+    std::string sWord = utf8(pRow->pzKeyword);
+    if (std::none_of(labels.begin(), labels.end(), [&](const auto &label) { return label.first == sWord; }))
+      labels.emplace_back(std::move(sWord), utf8(pRow->pzLabel));
+  }
+  return labels;
+}
+
+std::vector<TWordGroup> motorTypeGroups() {
+  return groupWords(menuWords(robotconfig_catalog::kMotorTypeNames), kMotorKinds, std::size(kMotorKinds),
+                    [](const std::string &sWord) { return getMotorTypedefNameIndex(CString::fromUtf8(sWord), -1); });
+}
+
+std::vector<TWordGroup> sensorTypeGroups() {
+  return groupWords(sensorTypeChoices(), kSensorFamilies, std::size(kSensorFamilies),
+                    [](const std::string &sWord) { return getSensorTypeIndex(CString::fromUtf8(sWord), true); });
+}
 
 std::string utf8(const wchar_t *pzText) { return pzText ? CString(pzText).toUtf8() : std::string(); }
 std::string utf8(const CString &sText) { return sText.toUtf8(); }
@@ -52,9 +131,11 @@ int findSensorPort(const CRobotConfigurationBasic &config, const std::string &sW
   return sensorPortWord(config, nPort).empty() ? -1 : nPort;
 }
 
-std::string servoPortWord(int nServo) {
+std::string servoPortWord(const CRobotConfigurationBasic &config, int nServo) {
   CString sWord;
-  getServoPortString(nServo, sWord);
+  // The Servo line names a hub servo by its controller (srvo_Matrix_S2_1), as here.
+  config.getDefaultServoNameLowLevel(nServo, sWord, true);
+  if (sWord.IsEmpty()) getServoPortString(nServo, sWord);
   return sWord.toUtf8();
 }
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "robotconfig/core/RobotConfiguration.h"
@@ -38,8 +39,9 @@ int findSensorPort(const CRobotConfigurationBasic &config, const std::string &sW
 /// Number of sensor ports the record may use on this platform.
 int sensorPortCount(const CRobotConfigurationBasic &config);
 
-/// Port word of a servo index; "" when none.
-std::string servoPortWord(int nServo);
+/// Port word of a servo index as its Servo line names it (a hub servo by its
+/// controller); "" when none.
+std::string servoPortWord(const CRobotConfigurationBasic &config, int nServo);
 /// Servo index of a port word valid on this platform; -1 when none.
 int findServoPort(const CRobotConfigurationBasic &config, const std::string &sWord);
 
@@ -62,5 +64,19 @@ std::vector<std::string> sensorModeChoices(TSensorTypes nType);
 std::vector<std::string> servoTypeChoices();
 /// Board words of this platform; empty when it has no board selection.
 std::vector<std::string> boardChoices();
+
+/// The display label of each word of a table that the current platform
+/// offers and that has a label of its own, in table order.
+std::vector<std::pair<std::string, std::string>> menuLabels(const TDeviceTypeMenuItem *pTable);
+
+/// A family of type words, as a menu groups them for a reader.
+struct TWordGroup {
+  std::string sName;
+  std::vector<std::string> words;
+};
+/// Motor-type words of the current platform grouped by kind, and sensor-type
+/// words grouped by family; groups in reading order, a word in one group only.
+std::vector<TWordGroup> motorTypeGroups();
+std::vector<TWordGroup> sensorTypeGroups();
 
 }  // namespace robotconfig::model

@@ -151,6 +151,8 @@ bool CRobotConfigurationBasic::bParseConfigDefinitionLineMotor(const TTokenizedC
   // A replacement type the port's hardware cannot drive has no name on this
   // port, so no line could carry it: the port has no motor.
   if (nType != 0 && CString(getMotorTypedefString(nType, nHardwareMask)).IsEmpty()) nType = 0;
+  // A line that leaves the port without a motor also takes it out of the drive train, as the setter does.
+  if (nType == 0) setMotorTypeInConfig(nMotor, 0);
   motor.nMotorType = nType;
 
   if (pToggles->getPlatformKind() == platformSharedPorts && nType != 0 &&

@@ -133,7 +133,7 @@ std::vector<std::string> errorMessages(const TProgramVersion &version) {
     if (finding.nSeverity != TSeverity::kError) continue;
     std::string sWhere;
     if (finding.nLine > 0) sWhere = "line " + std::to_string(finding.nLine) + ": ";
-    messages.push_back(sWhere + finding.sMessage + " [" + finding.sCode + "]");
+    messages.push_back(sWhere + finding.sMessage + " [" + finding.code() + "]");
   }
   return messages;
 }

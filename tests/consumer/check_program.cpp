@@ -17,7 +17,7 @@ int main(int argc, char **argv) {
   const robotconfig::session::CProgramSession session(bytes.str(), argv[1], options);
   for (const TFinding &finding : session.findings())
     std::cout << finding.nLine << ':' << finding.nColumn << ": " << severityWord(finding.nSeverity) << ": "
-              << finding.sMessage << " [" << finding.sCode << "]\n";
+              << finding.sMessage << " [" << finding.code() << "]\n";
   std::string sFormatted, sWhy;
   if (!session.formattedText(sFormatted, sWhy)) return std::cout << sWhy << '\n', 1;
   std::cout << sFormatted;

@@ -1,167 +1,235 @@
 #!/usr/bin/env python3
-"""Drives the `robotcfg serve` page in headless Chromium through its DevTools protocol.
+"""Drives the `robotcfg serve` page in headless Chromium through Selenium, as a person would.
 
-Usage: browser_serve.py ROBOTCFG SOURCE_DIR OUT_DIR. Opens the page on a copy of an
-example, changes a motor's type with its drop-down, waits for the block to change,
-saves, checks the file on disk, and saves a screenshot of each tab in OUT_DIR.
-Exits 77 (skipped) when no browser is installed.
+Usage: browser_serve.py ROBOTCFG SOURCE_DIR OUT_DIR. For each flow it serves a copy of an
+example, makes one change in one tab, saves, and checks that the file holds the change and
+that everything after the configuration block is byte for byte as before. It also checks
+through the DOM that every control has a label, that focus stays on a changed control and
+that the block panel needs no sideways scrolling; screenshots of each tab go to OUT_DIR.
+Exits 77 (skipped) when Chromium, its driver or Selenium is missing.
 """
-import base64
-import json
 import os
 import pathlib
 import shutil
 import signal
-import socket
 import subprocess
 import sys
 import tempfile
 import time
-import urllib.request
 
-browser = shutil.which("chromium") or shutil.which("chromium-browser")
-if not browser:
-    print("SKIPPED: no chromium browser installed (Debian: chromium)")
+try:
+    from selenium import webdriver
+    from selenium.webdriver.common.by import By
+    from selenium.webdriver.common.keys import Keys
+    from selenium.webdriver.chrome.service import Service
+    from selenium.webdriver.support.ui import Select, WebDriverWait
+except ImportError:
+    # Debian's package installs for the system interpreter; a shadowing one may lack it.
+    if os.path.exists("/usr/bin/python3") and not os.environ.get("ROBOTCFG_SYSTEM_PYTHON"):
+        os.environ["ROBOTCFG_SYSTEM_PYTHON"] = "1"
+        os.execv("/usr/bin/python3", ["/usr/bin/python3", *sys.argv])
+    print("SKIPPED: Selenium is not installed (Debian: python3-selenium)")
     sys.exit(77)
 
+browser = shutil.which("chromium") or shutil.which("chromium-browser")
+driver_path = shutil.which("chromedriver")
+if not browser or not driver_path:
+    print("SKIPPED: no chromium browser and driver installed (Debian: chromium, chromium-driver)")
+    sys.exit(77)
 
-class DevTools:
-    """A minimal WebSocket client (RFC 6455 text frames) speaking the DevTools protocol."""
+MARKER = b"//*!!Code automatically generated"
 
-    def __init__(self, url):
-        rest = url.split("://", 1)[1]
-        hostport, path = rest.split("/", 1)
-        host, port = hostport.split(":")
-        self.sock = socket.create_connection((host, int(port)), timeout=30)
-        key = base64.b64encode(os.urandom(16)).decode()
-        self.sock.sendall((f"GET /{path} HTTP/1.1\r\nHost: {hostport}\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-                           f"Sec-WebSocket-Key: {key}\r\nSec-WebSocket-Version: 13\r\n\r\n").encode())
-        reply = b""
-        while b"\r\n\r\n" not in reply:
-            reply += self.sock.recv(1)
-        if b" 101 " not in reply.split(b"\r\n")[0]:
-            raise RuntimeError("no WebSocket: " + reply.decode(errors="replace"))
-        self.next_id = 0
+# Every control has a name a screen reader reads: a label element, aria-label(ledby) or its text.
+UNLABELLED = """
+return [...document.querySelectorAll('select, input, button, textarea')].filter((c) => {
+  if (c.closest('[hidden]')) return false;
+  if (c.getAttribute('aria-label') || c.getAttribute('aria-labelledby') || c.closest('label')) return false;
+  if (c.id && document.querySelector('label[for="' + c.id + '"]')) return false;
+  return !(c.tagName === 'BUTTON' && c.textContent.trim());
+}).map((c) => c.outerHTML.slice(0, 120));
+"""
 
-    def _read(self, count):
-        data = b""
-        while len(data) < count:
-            chunk = self.sock.recv(count - len(data))
-            if not chunk:
-                raise RuntimeError("DevTools closed the connection")
-            data += chunk
-        return data
-
-    def _send(self, text):
-        payload = text.encode()
-        header = bytes([0x81])
-        if len(payload) < 126:
-            header += bytes([0x80 | len(payload)])
-        elif len(payload) < 65536:
-            header += bytes([0x80 | 126]) + len(payload).to_bytes(2, "big")
-        else:
-            header += bytes([0x80 | 127]) + len(payload).to_bytes(8, "big")
-        mask = os.urandom(4)
-        self.sock.sendall(header + mask + bytes(b ^ mask[i % 4] for i, b in enumerate(payload)))
-
-    def _receive(self):
-        message = b""
-        while True:
-            first, second = self._read(2)
-            length = second & 0x7F
-            if length == 126:
-                length = int.from_bytes(self._read(2), "big")
-            elif length == 127:
-                length = int.from_bytes(self._read(8), "big")
-            message += self._read(length)
-            if first & 0x80:
-                return json.loads(message)
-
-    def call(self, method, **params):
-        self.next_id += 1
-        self._send(json.dumps({"id": self.next_id, "method": method, "params": params}))
-        while True:
-            reply = self._receive()
-            if reply.get("id") == self.next_id:
-                if "error" in reply:
-                    raise RuntimeError(f"{method}: {reply['error']}")
-                return reply.get("result", {})
-
-    def evaluate(self, expression):
-        result = self.call("Runtime.evaluate", expression=expression, awaitPromise=True, returnByValue=True)
-        return result.get("result", {}).get("value")
-
-    def wait_for(self, expression, what, seconds=30):
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            if self.evaluate(expression):
-                return
-            time.sleep(0.2)
-        raise RuntimeError("timed out waiting for " + what)
+# The focused control: its id, and whether it lies inside the window with a size.
+FOCUS = """
+const c = document.activeElement, r = c.getBoundingClientRect();
+return [c.id, r.width > 0 && r.height > 0 && r.top >= 0 && r.bottom <= innerHeight && r.left >= 0 && r.right <= innerWidth];
+"""
 
 
-def free_port():
-    with socket.socket() as s:
-        s.bind(("127.0.0.1", 0))
-        return s.getsockname()[1]
+def tail(data):
+    """What follows the configuration block (its last line or the marker): the program the page must not touch."""
+    lines = data.splitlines(keepends=True)
+    last = max((n for n, line in enumerate(lines) if line.startswith(b"#pragma config") or line.startswith(MARKER)), default=-1)
+    return b"".join(lines[last + 1:])
+
+
+class Served:
+    """A copy of an example served by robotcfg on a port of its own."""
+
+    def __init__(self, robotcfg, source, work, example, options):
+        self.file = work / (example + ".c")
+        shutil.copy(source / "examples" / example / "program.c", self.file)
+        self.before = self.file.read_bytes()
+        self.server = subprocess.Popen([robotcfg, "serve", *options, str(self.file)], stdout=subprocess.PIPE, text=True)
+        self.url = self.server.stdout.readline().split(" at ", 1)[1].strip()
+
+    def stop(self):
+        self.server.send_signal(signal.SIGINT)
+        self.server.wait(timeout=30)
+
+
+def control(page, label):
+    return page.find_element(By.CSS_SELECTOR, f'[aria-label="{label}"]')
+
+
+def choose(page, label, value):
+    Select(control(page, label)).select_by_value(value)
+
+
+def name(page, label, text):
+    # Select the old name and type over it; Enter commits the field as a person would.
+    control(page, label).send_keys(Keys.CONTROL, "a")
+    control(page, label).send_keys(text, Keys.ENTER)
+
+
+# One flow per tab: example, options, tab, the change, a line the saved block then holds.
+FLOWS = [
+    ("nxt-hubs", ["--platform", "nxt", "--external-controllers"], "Motors",
+     lambda p: control(p, "Motor motorA reversed").click(), "leftDrive,     tmotorNxt, PIDControl, reversed, encoder"),
+    ("nxt-hubs", ["--platform", "nxt", "--external-controllers"], "Sensors",
+     lambda p: choose(p, "Type of sensor S4", "sensorTouch"), "Sensor, S4,     ,               sensorTouch"),
+    ("nxt-hubs", ["--platform", "nxt", "--external-controllers"], "Servos",
+     lambda p: name(p, "Name of servo srvo_S1_C2_1", "gripper"), "srvo_S1_C2_1,    gripper,"),
+    ("nxt-hubs", ["--platform", "nxt", "--external-controllers"], "Servos",
+     lambda p: (control(p, "Name of a new position set").send_keys("wide"),
+                control(p, "Positions of the new set").send_keys("250,5"), p.find_element(By.ID, "add-set").click()),
+     "wide,                  250,   5, 128"),
+    ("nxt-hubs", ["--platform", "nxt", "--external-controllers"], "Controllers/Hubs",
+     lambda p: choose(p, "Controller 1 on S4", "HTServo"), "Hubs,  S4, HTServo"),
+    ("vex-pic", ["--platform", "vexpic"], "Program and memory",
+     lambda p: choose(p, "Program type", "StandaloneWithUSBCable"), "StandaloneWithUSBCable"),
+    ("arduino-datalog", ["--platform", "arduino", "--board", "typeCktBoardProMini5V"], "Program and memory",
+     lambda p: name(p, "New data log series", "2, Speed, speed, 10"), "DatalogSeries, 2, Speed, speed, 10"),
+    ("vex-i2c", ["--platform", "vexi2c"], "Motors",
+     lambda p: choose(p, "Type of motor port3", "tmotorVex393HighSpeed_MC29"), "tmotorVex393HighSpeed_MC29"),
+    ("vex-i2c", ["--platform", "vexi2c"], "Sensors",
+     lambda p: name(p, "Name of sensor in1", "heading"), "heading"),
+    ("vex-i2c", ["--platform", "vexi2c"], "Drive train",
+     lambda p: (choose(p, "Drive train type", "twoWheelSkidSteer"), choose(p, "Drive train motor 1", "port2"),
+                choose(p, "Drive train motor 2", "port3")), "DriveTrain"),
+    ("vex-i2c", ["--platform", "vexi2c"], "Serial ports",
+     lambda p: choose(p, "Baud rate of UART1", "baudRate9600"), "baudRate9600"),
+    ("arduino-shield", ["--platform", "arduino", "--board", "typeCktBoardUno"], "Board and plug-ins",
+     lambda p: choose(p, "Plug-in board 2", "typeShieldSparkfunArdumoto"), "typeShieldSparkfunArdumoto"),
+]
+
+
+def run_flow(page, served, tab, change, expected, out):
+    page.get(served.url)
+    wait = WebDriverWait(page, 30)
+    wait.until(lambda p: p.find_elements(By.CSS_SELECTOR, "#panels table"))
+    page.find_element(By.CSS_SELECTOR, f'[role=tab][data-tab="{tab}"]').click()
+    problems = []
+    if page.execute_script("return location.search"):
+        problems.append("the token stays in the address bar")
+    unlabelled = page.execute_script(UNLABELLED)
+    if unlabelled:
+        problems.append("controls without a label: " + "; ".join(unlabelled))
+    block = page.find_element(By.ID, "block")
+    if page.execute_script("return arguments[0].scrollWidth > arguments[0].clientWidth", block):
+        problems.append("the block panel scrolls sideways")
+    change(page)
+    wait.until(lambda p: expected in p.find_element(By.ID, "block").text)
+    focused, visible = page.execute_script(FOCUS)
+    if not (focused.startswith("c-") or focused == "add-set") or not visible:
+        problems.append(f"after the change the focus is on '{focused}' (visible: {visible}), not on the control")
+    shot = out / ("serve-" + served.file.stem + "-" + tab.lower().replace(" ", "-").replace("/", "-") + ".png")
+    page.save_screenshot(str(shot))
+    page.find_element(By.ID, "save").click()
+    wait.until(lambda p: "Saved" in p.find_element(By.ID, "status").text)
+    after = served.file.read_bytes()
+    if expected.encode() not in after:
+        problems.append("the saved file lacks " + expected)
+    if tail(after) != tail(served.before):
+        problems.append("the program after the block changed")
+    return problems
+
+
+def check_layout(page, served, out):
+    """A fresh page: Save writes nothing, the picture leads to a device, narrow windows stack the panels."""
+    problems = []
+    page.get(served.url)
+    wait = WebDriverWait(page, 30)
+    wait.until(lambda p: p.find_elements(By.CSS_SELECTOR, "#panels table"))
+    page.save_screenshot(str(out / "serve-loaded.png"))
+    # On load the block is the file's, each line as it stands.
+    shown = page.execute_script("return [...document.querySelectorAll('#block span')].map((s) => s.textContent.slice(2))")
+    file_lines = [line for line in served.before.decode().splitlines() if line.startswith("#pragma config")]
+    if [line.rstrip("\n") for line in shown] != file_lines:
+        problems.append("on load the block panel does not show the file's lines")
+    page.find_element(By.ID, "save").click()
+    stamp = served.file.stat().st_mtime_ns
+    time.sleep(0.5)
+    if served.file.read_bytes() != served.before or served.file.stat().st_mtime_ns != stamp:
+        problems.append("Save without changes wrote the file")
+    page.find_element(By.CSS_SELECTOR, '#picture g.device[id="sensor-S2"]').click()
+    if page.execute_script("return document.activeElement.closest('tr') && document.activeElement.closest('tr').dataset.port") != "S2":
+        problems.append("clicking the bumper in the picture does not select its row")
+    # A refused name is told at its field, in plain words, and the focus stays there.
+    page.find_element(By.CSS_SELECTOR, '[role=tab][data-tab="Sensors"]').click()
+    name(page, "Name of sensor S2", "armMotor")
+    field = control(page, "Name of sensor S2")
+    wait.until(lambda p: p.find_element(By.ID, "m-" + field.get_attribute("id")).text)
+    told = page.find_element(By.ID, "m-" + field.get_attribute("id")).text
+    if "already used" not in told or "sensor.S2" in told:
+        problems.append("a taken name is told at the field as: " + told)
+    if page.execute_script("return document.activeElement") != field:
+        problems.append("the focus left the refused name field")
+    page.set_window_size(780, 900)
+    stacked = page.execute_script("return document.querySelector('aside').getBoundingClientRect().top >= "
+                                  "document.querySelector('#dialogs').getBoundingClientRect().bottom")
+    page.set_window_size(1280, 900)
+    if not stacked:
+        problems.append("below 800 px the block does not move under the tabs")
+    return problems
 
 
 def main():
     robotcfg, source, out = sys.argv[1], pathlib.Path(sys.argv[2]), pathlib.Path(sys.argv[3]).resolve()
     out.mkdir(parents=True, exist_ok=True)
     work = pathlib.Path(tempfile.mkdtemp())
-    program = work / "robot.c"
-    shutil.copy(source / "examples" / "vex-i2c" / "program.c", program)
-    server = subprocess.Popen([robotcfg, "serve", "--platform", "vexi2c", str(program)], stdout=subprocess.PIPE, text=True)
-    chrome = None
+    options = webdriver.ChromeOptions()
+    options.binary_location = browser
+    for flag in ("--headless", "--no-sandbox", "--disable-gpu", "--disable-dev-shm-usage", "--window-size=1280,900"):
+        options.add_argument(flag)
+    page = webdriver.Chrome(service=Service(driver_path), options=options)
+    failures = 0
     try:
-        url = server.stdout.readline().split(" at ", 1)[1].strip()
-        port = free_port()
-        chrome = subprocess.Popen([browser, "--headless", "--no-sandbox", "--disable-gpu", "--disable-background-networking",
-                                   "--disable-component-update", "--disable-sync", "--no-first-run",
-                                   f"--user-data-dir={work / 'profile'}", f"--remote-debugging-port={port}",
-                                   "--window-size=1400,1000", url],
-                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        targets = []
-        for _ in range(150):
+        served = Served(robotcfg, source, work, "nxt-hubs", ["--platform", "nxt", "--external-controllers"])
+        try:
+            for problem in check_layout(page, served, out):
+                print("page: " + problem)
+                failures += 1
+        finally:
+            served.stop()
+        for example, flags, tab, change, expected in FLOWS:
+            served = Served(robotcfg, source, work, example, flags)
             try:
-                targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json"))
-                if any(t.get("type") == "page" for t in targets):
-                    break
-            except OSError:
-                pass
-            time.sleep(0.2)
-        page = next(t for t in targets if t.get("type") == "page")
-        tools = DevTools(page["webSocketDebuggerUrl"])
-        motor = 'document.querySelector(\'select[aria-label="Type of motor port3"]\')'
-        tools.wait_for(motor, "the motor table")
-        tools.evaluate(f'{motor}.value = "tmotorVex393HighSpeed_MC29"; {motor}.dispatchEvent(new Event("change")); true')
-        tools.wait_for('document.getElementById("block").textContent.includes("tmotorVex393HighSpeed_MC29")',
-                       "the block to change")
-        tools.evaluate('document.getElementById("save").click(); true')
-        deadline = time.time() + 30
-        while "tmotorVex393HighSpeed_MC29" not in program.read_text() and time.time() < deadline:
-            time.sleep(0.2)
-        if "port3,           rightMotor,    tmotorVex393HighSpeed_MC29" not in program.read_text():
-            print("the saved file lacks the new motor type:\n" + program.read_text())
-            return 1
-        # After saving, the page loads the file again and shows no difference from it.
-        tools.wait_for('document.querySelectorAll("#block .add, #block .del").length === 0', "the reloaded block")
-        tabs = tools.evaluate('[...document.querySelectorAll("[role=tab]")].map((t) => t.dataset.tab)')
-        for index, name in enumerate(tabs):
-            tools.evaluate(f'document.getElementById("tab-{index}").click(); true')
-            shot = tools.call("Page.captureScreenshot", format="png")["data"]
-            file = out / ("serve-" + name.lower().replace(" ", "-").replace("/", "-") + ".png")
-            file.write_bytes(base64.b64decode(shot))
-            print(f"{name}: {file}")
-        return 0
+                problems = run_flow(page, served, tab, change, expected, out)
+            except Exception as error:  # a flow that times out is reported with the others
+                problems = [f"{type(error).__name__}: {error}".strip()]
+            finally:
+                served.stop()
+            for problem in problems:
+                print(f"{example} {tab}: {problem}")
+            failures += len(problems)
+            if not problems:
+                print(f"{example} {tab}: ok")
     finally:
-        if chrome:
-            chrome.terminate()
-            chrome.wait(timeout=30)
-        server.send_signal(signal.SIGINT)
-        server.wait(timeout=30)
+        page.quit()
         shutil.rmtree(work, ignore_errors=True)
+    print(f"{failures} problem(s) in {len(FLOWS)} flows and the page checks")
+    return 1 if failures else 0
 
 
 sys.exit(main())
