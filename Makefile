@@ -121,5 +121,5 @@ goldens: build
 	  opts=$$(sed -n '1s|^// options:||p' $$file); \
 	  $(ROBOTCFG) check $$opts $$file 2> $${file%.c}.expected || true; \
 	done
-	@ROBOTCONFIG_UPDATE_GOLDENS=1 ./$(BUILD_DIR)/tests/robotconfig_tests --gtest_filter='Blocks.*:Commands.TranscriptsHold' \
+	@ROBOTCONFIG_UPDATE_GOLDENS=1 ./$(BUILD_DIR)/tests/robotconfig_tests --gtest_filter='Blocks.*:Commands.TranscriptsHold:Lsp.TranscriptsHold' \
 	  >/dev/null || true

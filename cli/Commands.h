@@ -21,3 +21,4 @@ int runCompletion(const TOptions &options);
 int runSet(const TOptions &options);
 int runApply(const TOptions &options);
 int runServe(const TOptions &options);
+int runLsp(const TOptions &options);

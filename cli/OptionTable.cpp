@@ -14,6 +14,7 @@ constexpr unsigned kModels = commandBit(TCommand::kModels);
 constexpr unsigned kSaveModel = commandBit(TCommand::kSaveModel);
 constexpr unsigned kEdits = commandBit(TCommand::kSet) | commandBit(TCommand::kApply);
 constexpr unsigned kServe = commandBit(TCommand::kServe);
+constexpr unsigned kLsp = commandBit(TCommand::kLsp);
 /// Commands that read programs, and so a project file.
 constexpr unsigned kReading = kCheck | kFormat | kGenerate | kShow | kDiff | kModels | kSaveModel | kEdits;
 
@@ -130,7 +131,24 @@ const TCommandSpec kCommandSpecs[] = {
      "Only the files named and the .c files under the folders named can be opened.\n"
      "Ctrl-C stops it.\n",
      "0 stopped, 2 usage error or the port cannot be opened.", "robotcfg serve --platform vexi2c robot.c"},
-        {TCommand::kInit, "init", "", 0, 0, "init takes no file",
+    {TCommand::kLsp, "lsp", "", 0, 0, "lsp takes no file",
+     "a language server for editors on standard input and output",
+     "Speaks the Language Server Protocol on standard input and output: findings as\n"
+     "you type, completion of the words each position of a configuration line takes,\n"
+     "hover, quick fixes, formatting of the block and an outline of the devices. Each\n"
+     "document's platform and board come from its robotcfg.toml, the options here or\n"
+     "the editor's initializationOptions (platform, board, externalControllers).\n"
+     "docs/EDITORS.md sets it up in Neovim, Helix, Emacs and VS Code; the example\n"
+     "below is Neovim's (0.8 and later, in init.lua).\n",
+     "0 after shutdown and exit, 1 when the editor closed the stream without them, 2 usage error.",
+     "vim.api.nvim_create_autocmd('FileType', {\n"
+     "  pattern = 'c',\n"
+     "  callback = function()\n"
+     "    vim.lsp.start({ name = 'robotcfg', cmd = { 'robotcfg', 'lsp' },\n"
+     "                    root_dir = vim.fs.dirname(vim.fs.find({ 'robotcfg.toml', '.git' }, { upward = true })[1]) })\n"
+     "  end,\n"
+     "})"},
+    {TCommand::kInit, "init", "", 0, 0, "init takes no file",
      "write a commented robotcfg.toml in the current folder",
      "Writes robotcfg.toml, with the platform, board and controller toggle given\n"
      "(or the defaults) and every other key commented out. An existing file is\n"
@@ -155,9 +173,9 @@ const TOptionSpec kOptionSpecs[] = {
      "@boards", setBoard},
     {nullptr, "--external-controllers", nullptr, kEveryCommand, "enable \"External Motor/Servo Controllers\"", nullptr,
      [](TOptions &o, const std::string &, std::string &) { return o.bExternalControllers = o.bExternalGiven = true; }},
-    {nullptr, "--config", "FILE", kReading, "use this project file for every program instead of searching for one",
+    {nullptr, "--config", "FILE", kReading | kLsp, "use this project file for every program instead of searching for one",
      "@files", TEXT(sConfigPath)},
-    {nullptr, "--no-config", nullptr, kReading, "use no project file", nullptr, SWITCH(bNoConfig)},
+    {nullptr, "--no-config", nullptr, kReading | kLsp, "use no project file", nullptr, SWITCH(bNoConfig)},
     {nullptr, "--stdin-filename", "NAME", kReading,
      "the name of the program read from '-' in messages; its folder is where its project file and user models are found", "@files",
      TEXT(sStdinFilename)},

@@ -6,7 +6,7 @@
 
 #include "robotconfig/host/DeviceTypes.h"
 
-enum class TCommand { kNone, kCheck, kFormat, kGenerate, kShow, kDiff, kModels, kSaveModel, kInit, kCompletion, kSet, kApply, kServe };
+enum class TCommand { kNone, kCheck, kFormat, kGenerate, kShow, kDiff, kModels, kSaveModel, kInit, kCompletion, kSet, kApply, kServe, kLsp };
 
 /// When output is coloured.
 enum class TColorWhen { kAuto, kAlways, kNever };

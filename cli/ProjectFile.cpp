@@ -167,10 +167,22 @@ std::string projectFileIn(const fs::path &folder) {
   return "";
 }
 
+/// Folder -> the nearest project file from it upwards ("" for none).
+std::map<std::string, std::string> &nearestFound() {
+  static std::map<std::string, std::string> found;
+  return found;
+}
+
+/// Project file -> its settings and the message of a bad one.
+std::map<std::string, std::pair<TProjectSettings, std::string>> &loadedProjectFiles() {
+  static std::map<std::string, std::pair<TProjectSettings, std::string>> loaded;
+  return loaded;
+}
+
 // The nearest project file from `folder` upwards; "" when none. Folders
 // already searched are remembered: a tree of programs searches each once.
 std::string nearestProjectFile(fs::path folder) {
-  static std::map<std::string, std::string> found;
+  std::map<std::string, std::string> &found = nearestFound();
   std::vector<std::string> searched;
   std::string sFile;
   for (;;) {
@@ -298,7 +310,7 @@ bool readProjectSettingsFor(const std::string &sPath, bool bIsFolder, const TOpt
   }
   if (sFile.empty()) return true;
   // A file is read once however many programs it covers.
-  static std::map<std::string, std::pair<TProjectSettings, std::string>> loaded;
+  std::map<std::string, std::pair<TProjectSettings, std::string>> &loaded = loadedProjectFiles();
   auto known = loaded.find(sFile);
   if (known == loaded.end()) {
     TProjectSettings read;
@@ -309,6 +321,11 @@ bool readProjectSettingsFor(const std::string &sPath, bool bIsFolder, const TOpt
   settings = known->second.first;
   sError = known->second.second;
   return sError.empty();
+}
+
+void forgetProjectFiles() {
+  nearestFound().clear();
+  loadedProjectFiles().clear();
 }
 
 THostSelection selectionFor(const TProjectSettings &settings, const TOptions &options) {

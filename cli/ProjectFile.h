@@ -43,6 +43,10 @@ bool parseProjectText(const std::string &sText, const std::string &sPath, TProje
 bool projectSettingsFor(const std::string &sPath, bool bIsFolder, const TOptions &options,
                         TProjectSettings &settings, std::string &sError);
 
+/// Forgets the project files found and read so far, so that the next
+/// program's is looked for and read again (a server's files change).
+void forgetProjectFiles();
+
 /// Selects the host platform, board and toggle for a program: the command
 /// line's where it gave them, else the project file's, else the defaults.
 void selectPlatformFor(const TProjectSettings &settings, const TOptions &options);

@@ -1,9 +1,10 @@
 // robotcfg serve: the setup dialogs as a local page, over the JSON API.
 #include <pthread.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <mutex>
+#include <cstring>
 #include <random>
 #include <thread>
 
@@ -12,9 +13,9 @@
 #include "cli/Commands.h"
 #include "cli/InputFiles.h"
 #include "cli/ServeApi.h"
+#include "cli/ServeConnections.h"
 #include "cli/ServeGuard.h"
 #include "cli/ServePage.h"
-#include "robotconfig/host/HostContext.h"
 
 namespace {
 
@@ -71,31 +72,44 @@ int runServe(const TOptions &options) {
   std::signal(SIGTERM, SIG_DFL);
   pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-  httplib::Server server;
+  CServeServer server;
   CServeApi api(programs, [&options](const std::string &sProgram) {
     robotconfig::session::TSessionOptions sessionOptions;
     sessionOptions.selection = hostSelectionForProgram(sProgram, options);
     sessionOptions.bBoardChosen = bBoardChosen(sProgram, options);
     return sessionOptions;
   });
-  std::mutex apiMutex;  // the record and the host selection are not shared between threads
-  // Requests run on the server's threads, each with a host context of its own:
-  // they use this thread's, with the command line's selection and model list, one at a time.
-  CHostContext &hostContext = currentHostContext();
   TServeFacts facts;
   facts.sToken = randomToken();
   facts.sExtraHost = bLoopback ? std::string() : sBindHost;
 
   server.set_payload_max_length(kMaxServeBodyBytes);
+  // Every answer carries them, also one the library gives before any handler runs (a malformed request).
+  httplib::Headers securityHeaders;
+  for (const auto &header : kSecurityHeaders) securityHeaders.emplace(header[0], header[1]);
+  server.set_default_headers(securityHeaders);
   server.set_pre_routing_handler([&facts](const httplib::Request &request, httplib::Response &response) {
-    for (const auto &header : kSecurityHeaders) response.set_header(header[0], header[1]);
     const int nStatus = guardServeRequest(
         facts, {request.method, request.path, request.get_header_value("Host"), request.get_header_value("Origin"),
-                presentedToken(request)});
+                presentedToken(request), request.get_header_value("Content-Type")});
     if (nStatus == 0) return httplib::Server::HandlerResponse::Unhandled;
     response.status = nStatus;
-    response.set_content("{\"error\":\"refused\"}", "application/json");
+    response.set_content(nStatus == 415 ? "{\"error\":\"the API takes Content-Type: application/json\"}"
+                                        : "{\"error\":\"refused\"}",
+                         "application/json");
     return httplib::Server::HandlerResponse::Handled;
+  });
+  // An error the library answers by itself (a body too large, no such page) is answered as JSON too.
+  server.set_error_handler([](const httplib::Request &, httplib::Response &response) {
+    if (!response.body.empty()) return;
+    response.set_content(response.status == 413 ? "{\"error\":\"the request body is too large\"}"
+                                                : "{\"error\":\"refused (HTTP " + std::to_string(response.status) + ")\"}",
+                         "application/json");
+  });
+  // Whatever escapes a handler is answered as JSON, without its text.
+  server.set_exception_handler([](const httplib::Request &, httplib::Response &response, std::exception_ptr) {
+    response.status = 500;
+    response.set_content("{\"error\":\"the server could not answer this request\"}", "application/json");
   });
   server.Get("/", [](const httplib::Request &, httplib::Response &response) {
     response.set_content(servePageHtml(), "text/html; charset=utf-8");
@@ -106,9 +120,8 @@ int runServe(const TOptions &options) {
   server.Get("/app.css", [](const httplib::Request &, httplib::Response &response) {
     response.set_content(servePageCss(), "text/css; charset=utf-8");
   });
-  auto apiHandler = [&api, &apiMutex, &hostContext](const httplib::Request &request, httplib::Response &response) {
-    std::lock_guard<std::mutex> lock(apiMutex);
-    CHostContextScope hostScope(hostContext);
+  // Requests run concurrently: each program's session has its own host context and lock.
+  auto apiHandler = [&api](const httplib::Request &request, httplib::Response &response) {
     const TServeResponse answer = api.handle(request.method, request.path, request.body);
     response.status = answer.nStatus;
     response.set_content(answer.sBody, answer.sContentType.c_str());
@@ -116,10 +129,15 @@ int runServe(const TOptions &options) {
   server.Get(R"(/api/.*)", apiHandler);
   server.Post(R"(/api/.*)", apiHandler);
 
+  errno = 0;
   facts.nPort = options.nServePort > 0 ? (server.bind_to_port(sBindHost.c_str(), options.nServePort) ? options.nServePort : -1)
                                        : server.bind_to_any_port(sBindHost.c_str());
   if (facts.nPort <= 0) {
-    std::fprintf(stderr, "robotcfg: cannot listen on %s:%d\n", sBindHost.c_str(), options.nServePort);
+    const int nError = errno;
+    std::fprintf(stderr, "robotcfg: cannot listen on %s:%d: %s\n", sBindHost.c_str(), options.nServePort,
+                 nError == EADDRINUSE ? "the port is in use (another server?); choose another with --port"
+                 : nError != 0        ? std::strerror(nError)
+                                      : "the address cannot be bound");
     return kExitUsage;
   }
   std::printf("robotcfg: serving %zu program%s at http://%s:%d/?token=%s\n", programs.size(),

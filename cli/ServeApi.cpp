@@ -1,27 +1,51 @@
 #include "cli/ServeApi.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <filesystem>
 
 #include <nlohmann/json.hpp>
 
+#include "cli/UnifiedDiff.h"
 #include "robotconfig/checker/Render.h"
 #include "robotconfig/host/HostMessages.h"
 #include "robotconfig/model/ConfigurationDocument.h"
+#include "robotconfig/model/ConfigurationEdits.h"
 #include "robotconfig/model/WiringPicture.h"
-#include "robotconfig/program/FileIO.h"
 #include "robotconfig/program/ProgramText.h"
 
 namespace {
 
-using json = nlohmann::json;
+// Answers keep the document's key order.
+using json = nlohmann::ordered_json;
 using robotconfig::model::TEdit;
 
 /// Most programs a folder contributes.
 constexpr size_t kMaxProgramsPerFolder = 1000;
+/// How deep a request nests: the request object, its edit list, each edit.
+constexpr int kRequestDepth = robotconfig::model::kEditListDepth + 1;
 
-TServeResponse answer(int nStatus, const json &body) { return {nStatus, body.dump(), "application/json"}; }
-TServeResponse failure(int nStatus, const std::string &sMessage) { return answer(nStatus, json{{"error", sMessage}}); }
+/// An answer; bytes of a program that are not UTF-8 are replaced, never a reason to fail.
+TServeResponse answer(int nStatus, const json &body) {
+  return {nStatus, body.dump(-1, ' ', false, json::error_handler_t::replace), "application/json"};
+}
+/// A refusal with its message, naming the program it is about ("" for none).
+TServeResponse failure(int nStatus, const std::string &sProgram, const std::string &sMessage, const char *pzFlag = nullptr) {
+  json body{{"error", sMessage}};
+  if (!sProgram.empty()) body["program"] = sProgram;
+  if (pzFlag) body[pzFlag] = true;
+  return answer(nStatus, body);
+}
+
+/// The real path of a file: no link, "." or ".." in it; "" when it has none.
+std::string realPathOf(const std::string &sPath) {
+  char *pzResolved = ::realpath(sPath.c_str(), nullptr);
+  if (!pzResolved) return "";
+  std::string sResolved = pzResolved;
+  std::free(pzResolved);
+  return sResolved;
+}
 
 /// The configuration lines of a text, one string a line, without line ends.
 std::vector<std::string> blockLines(const std::string &sText) {
@@ -34,33 +58,22 @@ std::vector<std::string> blockLines(const std::string &sText) {
   return lines;
 }
 
-/// A line diff of two short lists: kept lines with "  ", removed "- ", added "+ ".
-json lineDiff(const std::vector<std::string> &before, const std::vector<std::string> &after) {
-  const size_t nA = before.size(), nB = after.size();
-  std::vector<std::vector<int>> common(nA + 1, std::vector<int>(nB + 1, 0));
-  for (size_t i = nA; i-- > 0;)
-    for (size_t j = nB; j-- > 0;)
-      common[i][j] = before[i] == after[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+/// The page's diff of two blocks: kept lines with "  ", removed "- ", added
+/// "+ "; `bCoarse` says the change was too large to show line by line.
+json pageDiff(const std::vector<std::string> &before, const std::vector<std::string> &after, bool &bCoarse) {
+  const std::vector<std::string_view> a(before.begin(), before.end()), b(after.begin(), after.end());
   json diff = json::array();
-  size_t i = 0, j = 0;
-  while (i < nA || j < nB) {
-    if (i < nA && j < nB && before[i] == after[j]) {
-      diff.push_back("  " + before[i++]);
-      ++j;
-    } else if (j < nB && (i == nA || common[i][j + 1] >= common[i + 1][j])) {
-      diff.push_back("+ " + after[j++]);
-    } else {
-      diff.push_back("- " + before[i++]);
-    }
+  for (const TLineStep &step : lineDiff(a, b, &bCoarse)) {
+    const char *pzMark = step.cKind == '+' ? "+ " : step.cKind == '-' ? "- " : "  ";
+    diff.push_back(pzMark + std::string(step.cKind == '+' ? b[step.nNew] : a[step.nOld]));
   }
   return diff;
 }
 
 /// Reads a request body that must be a JSON object naming a program.
-bool readRequest(const std::string &sBody, json &request, std::string &sProgram, std::string &sError) {
-  request = json::parse(sBody, nullptr, false);
-  if (request.is_discarded() || !request.is_object()) {
-    sError = "the request body must be a JSON object";
+bool readRequest(const std::string &sBody, nlohmann::json &request, std::string &sProgram, std::string &sError) {
+  if (!robotconfig::model::parseJsonNestedAtMost(sBody, kRequestDepth, request, sError) || !request.is_object()) {
+    sError = "the request body must be a JSON object" + (sError.empty() ? std::string() : ": " + sError);
     return false;
   }
   const auto program = request.find("program");
@@ -70,6 +83,21 @@ bool readRequest(const std::string &sBody, json &request, std::string &sProgram,
   }
   sProgram = program->get<std::string>();
   return true;
+}
+
+/// 0 when the request names no version or the current one (`nCurrent`), else
+/// the status to refuse it with, and why.
+int versionRefusal(const nlohmann::json &request, long long nCurrent, std::string &sError) {
+  const auto version = request.find("version");
+  if (version == request.end()) return 0;
+  if (!version->is_number_integer()) {
+    sError = "\"version\" must be the number the last load answered";
+    return 400;
+  }
+  if (version->get<long long>() == nCurrent) return 0;
+  sError = "the program was loaded again since this page loaded it (version " + version->dump() + ", now " +
+           std::to_string(nCurrent) + "); reload it to go on; nothing changed";
+  return 409;
 }
 
 /// The configuration lines of a version as it stands: the block the page shows.
@@ -83,24 +111,35 @@ std::string blockAsWritten(const robotconfig::session::TProgramVersion &version)
 }  // namespace
 
 CServeApi::CServeApi(std::vector<std::string> programs, TSessionOptionsFor optionsFor)
-    : m_programs(std::move(programs)), m_optionsFor(std::move(optionsFor)) {}
+    : m_programs(std::move(programs)) {
+  // Asked once here: the project-file lookups behind it are not for many threads.
+  for (const std::string &sProgram : m_programs) {
+    TServed &served = m_served[sProgram];
+    served.sRealPath = realPathOf(sProgram);
+    served.options = optionsFor(sProgram);
+  }
+}
 
-TServeResponse CServeApi::programState(const std::string &sProgram, const CProgramSession &session) {
+TServeResponse CServeApi::programState(const std::string &sProgram, const TServed &served) {
+  const CProgramSession &session = *served.pSession;
   robotconfig::model::TDocumentOptions options;
   options.bAll = true;
   options.bChoices = true;
-  const nlohmann::ordered_json document = session.withHost([&options](const CHostRobotConfiguration &config) {
+  json document = session.withHost([&options](const CHostRobotConfiguration &config) {
     return robotconfig::model::configurationDocument(config, options);
   });
   // The findings of the program as it stands: as loaded, or as the accepted edits left it.
   TFileFindings findings;
   findings.sFile = sProgram;
   findings.findings = session.findings();
+  bool bCoarse = false;
   json state;
   state["program"] = sProgram;
-  state["document"] = json::parse(document.dump());
+  state["version"] = served.nVersion;
+  state["document"] = std::move(document);
   state["block"] = blockAsWritten(session.current());
-  state["diff"] = lineDiff(blockLines(session.loaded().pText->bytes()), blockLines(session.text().bytes()));
+  state["diff"] = pageDiff(blockLines(session.loaded().pText->bytes()), blockLines(session.text().bytes()), bCoarse);
+  if (bCoarse) state["diffTooLarge"] = true;
   state["findings"] = json::parse(renderJson({findings}), nullptr, false);
   // The picture of `show --svg`: the configured devices only, not every port's defaults.
   state["picture"] = robotconfig::model::wiringPicture(session.withHost([](const CHostRobotConfiguration &config) {
@@ -112,73 +151,81 @@ TServeResponse CServeApi::programState(const std::string &sProgram, const CProgr
   return answer(200, state);
 }
 
-TServeResponse CServeApi::load(const std::string &sProgram) {
+TServeResponse CServeApi::load(const std::string &sProgram, TServed &served) {
+  if (served.sRealPath.empty() || realPathOf(sProgram) != served.sRealPath)
+    return failure(403, sProgram, "'" + sProgram + "' no longer leads to the file it named when the server started; "
+                                  "it is not opened");
   std::string sBytes, sError;
-  if (!readProgramFile(sProgram, sBytes, sError)) return failure(500, sError);
-  std::unique_ptr<CProgramSession> &pSession = m_sessions[sProgram];
-  pSession = std::make_unique<CProgramSession>(std::move(sBytes), sProgram, m_optionsFor(sProgram));
-  return programState(sProgram, *pSession);
+  TFileIdentity identity;
+  if (!readRegularFile(served.sRealPath, sBytes, identity, sError)) return failure(500, sProgram, sError);
+  served.identity = identity;
+  ++served.nVersion;
+  served.pSession = std::make_unique<CProgramSession>(std::move(sBytes), sProgram, served.options);
+  return programState(sProgram, served);
 }
 
-TServeResponse CServeApi::edit(const std::string &sProgram, const std::string &sEditsJson) {
-  auto found = m_sessions.find(sProgram);
-  if (found == m_sessions.end()) return failure(409, "load the program first");
+TServeResponse CServeApi::edit(const std::string &sProgram, TServed &served, const nlohmann::json &editList) {
   std::vector<TEdit> edits;
   std::string sError;
-  if (!robotconfig::model::parseEditList(sEditsJson, edits, sError)) return failure(400, sError);
-  const std::vector<std::string> refused = found->second->applyEdits(edits);
-  if (!refused.empty()) return answer(422, json{{"error", refused.front()}, {"errors", refused}});
-  return programState(sProgram, *found->second);
+  if (!robotconfig::model::parseEditList(editList, edits, sError)) return failure(400, sProgram, sError);
+  const std::vector<std::string> refused = served.pSession->applyEdits(edits);
+  if (!refused.empty())
+    return answer(422, json{{"error", refused.front()}, {"errors", refused}, {"program", sProgram}});
+  return programState(sProgram, served);
 }
 
-TServeResponse CServeApi::undo(const std::string &sProgram) {
-  auto found = m_sessions.find(sProgram);
-  if (found == m_sessions.end()) return failure(409, "load the program first");
-  found->second->undo();
-  return programState(sProgram, *found->second);
+TServeResponse CServeApi::undo(const std::string &sProgram, TServed &served) {
+  served.pSession->undo();
+  return programState(sProgram, served);
 }
 
-TServeResponse CServeApi::save(const std::string &sProgram) {
-  auto found = m_sessions.find(sProgram);
-  if (found == m_sessions.end()) return failure(409, "load the program first");
-  CProgramSession &session = *found->second;
-  std::string sNow, sError;
-  if (!readProgramFile(sProgram, sNow, sError)) return failure(500, sError);
-  if (sNow != session.loaded().pText->bytes())
-    return answer(409, json{{"error", "the file changed on disk since it was loaded; reload it to see the change"},
-                            {"conflict", true}});
-  if (!session.bWritable()) return failure(422, session.whyNotWritable() + "; nothing saved");
-  // The program as the accepted edits left it; with no edits, the file as it is.
-  const std::string sSaved = session.text().bytes();
-  if (sSaved != sNow && !writeFileAtomically(sProgram, sSaved, sError)) return failure(500, sError);
-  found->second = std::make_unique<CProgramSession>(sSaved, sProgram, session.options());
-  return answer(200, json{{"saved", true}});
+TServeResponse CServeApi::save(const std::string &sProgram, TServed &served) {
+  const CProgramSession &session = *served.pSession;
+  // A program that cannot be written is still checked against the disk: a conflict is said first.
+  const std::string &sLoaded = session.loaded().pText->bytes();
+  const std::string sSaved = session.bWritable() ? session.text().bytes() : sLoaded;
+  std::string sError;
+  switch (replaceLoadedFile(served.sRealPath, served.identity, sLoaded, sSaved, sError)) {
+    case TReplaceResult::kChanged: return failure(409, sProgram, sError, "conflict");
+    case TReplaceResult::kReadOnly: return failure(409, sProgram, sError, "readOnly");
+    case TReplaceResult::kFailed: return failure(500, sProgram, sError);
+    case TReplaceResult::kReplaced: break;
+  }
+  if (!session.bWritable()) return failure(422, sProgram, session.whyNotWritable() + "; nothing saved");
+  served.pSession = std::make_unique<CProgramSession>(sSaved, sProgram, session.options());
+  return answer(200, json{{"saved", true}, {"program", sProgram}, {"version", served.nVersion}});
 }
 
 TServeResponse CServeApi::handle(const std::string &sMethod, const std::string &sPath, const std::string &sBody) {
   // Sessions read each program on its own selection; nothing here may print.
   CCapturingMessageSink quiet;
-  if (sBody.size() > kMaxServeBodyBytes) return failure(413, "the request body is too large");
+  if (sBody.size() > kMaxServeBodyBytes) return failure(413, "", "the request body is too large");
   if (sPath == "/api/programs") {
-    if (sMethod != "GET") return failure(405, "use GET");
+    if (sMethod != "GET") return failure(405, "", "use GET");
     return answer(200, json{{"programs", m_programs}});
   }
   static const char *const kActions[] = {"/api/load", "/api/edit", "/api/undo", "/api/save"};
   if (std::find_if(std::begin(kActions), std::end(kActions), [&](const char *pz) { return sPath == pz; }) ==
       std::end(kActions))
-    return failure(404, "no such API path");
-  if (sMethod != "POST") return failure(405, "use POST");
-  json request;
+    return failure(404, "", "no such API path");
+  if (sMethod != "POST") return failure(405, "", "use POST");
+  nlohmann::json request;
   std::string sProgram, sError;
-  if (!readRequest(sBody, request, sProgram, sError)) return failure(400, sError);
-  if (std::find(m_programs.begin(), m_programs.end(), sProgram) == m_programs.end())
-    return failure(403, "'" + sProgram + "' is not one of the programs this server opens");
-  if (sPath == "/api/load") return load(sProgram);
-  if (sPath == "/api/undo") return undo(sProgram);
-  if (sPath == "/api/save") return save(sProgram);
+  if (!readRequest(sBody, request, sProgram, sError)) return failure(400, "", sError);
+  const auto found = m_served.find(sProgram);
+  if (found == m_served.end())
+    return failure(403, sProgram, "'" + sProgram + "' is not one of the programs this server opens");
+  TServed &served = found->second;
+  const std::lock_guard<std::mutex> lock(served.mutex);
+  if (sPath == "/api/load") return load(sProgram, served);
+  if (!served.pSession) return failure(409, sProgram, "load the program first");
+  if (const int nStatus = versionRefusal(request, served.nVersion, sError))
+    return failure(nStatus, sProgram, sError, nStatus == 409 ? "stale" : nullptr);
+  if (sPath == "/api/undo") return undo(sProgram, served);
+  if (sPath == "/api/save") return save(sProgram, served);
   const auto edits = request.find("edits");
-  if (edits == request.end()) return failure(400, "the request must hold \"edits\"");
-  return edit(sProgram, edits->dump());
+  if (edits == request.end()) return failure(400, sProgram, "the request must hold \"edits\"");
+  return edit(sProgram, served, *edits);
 }
 
 std::vector<std::string> servedPrograms(const std::vector<std::string> &paths, std::string &sError) {
@@ -186,19 +233,29 @@ std::vector<std::string> servedPrograms(const std::vector<std::string> &paths, s
   std::vector<std::string> programs;
   for (const std::string &sPath : paths) {
     std::error_code error;
-    if (fs::is_directory(sPath, error)) {
-      std::vector<std::string> found;
-      for (fs::recursive_directory_iterator it(sPath, fs::directory_options::skip_permission_denied, error), end;
-           !error && it != end && found.size() < kMaxProgramsPerFolder; it.increment(error))
-        if (it->is_regular_file(error) && it->path().extension() == ".c") found.push_back(it->path().string());
-      std::sort(found.begin(), found.end());
-      programs.insert(programs.end(), found.begin(), found.end());
-    } else if (fs::is_regular_file(sPath, error)) {
+    const fs::file_status status = fs::symlink_status(sPath, error);
+    if (fs::is_symlink(status)) {
+      // A named folder may be a link; a named file is saved to, so it must be the file itself.
+      if (!fs::is_directory(sPath, error)) {
+        sError = "cannot serve '" + sPath + "': it is a symbolic link; name the file it leads to";
+        return {};
+      }
+    } else if (fs::is_regular_file(status)) {
       programs.push_back(sPath);
-    } else {
+      continue;
+    }
+    if (!fs::is_directory(sPath, error)) {
       sError = "cannot serve '" + sPath + "': no such file or folder";
       return {};
     }
+    // The walk follows no link, so every file it takes really lies inside the folder.
+    std::vector<std::string> found;
+    for (fs::recursive_directory_iterator it(sPath, fs::directory_options::skip_permission_denied, error), end;
+         !error && it != end && found.size() < kMaxProgramsPerFolder; it.increment(error))
+      if (fs::is_regular_file(it->symlink_status(error)) && it->path().extension() == ".c")
+        found.push_back(it->path().string());
+    std::sort(found.begin(), found.end());
+    programs.insert(programs.end(), found.begin(), found.end());
   }
   return programs;
 }

@@ -1,5 +1,7 @@
 #include "cli/ServeGuard.h"
 
+#include <cctype>
+
 namespace {
 
 /// Host names that reach the loopback interface.
@@ -11,6 +13,17 @@ bool bIsServerHost(const TServeFacts &server, const std::string &sHost) {
   for (const char *pzName : kLoopbackHosts)
     if (sHost == pzName + sPort) return true;
   return !server.sExtraHost.empty() && sHost == server.sExtraHost + sPort;
+}
+
+/// True when a Content-Type header names JSON ("application/json", any case, parameters allowed).
+bool bIsJsonType(const std::string &sContentType) {
+  static constexpr char kJson[] = "application/json";
+  std::string sType = sContentType.substr(0, sContentType.find(';'));
+  while (!sType.empty() && (sType.back() == ' ' || sType.back() == '\t')) sType.pop_back();
+  if (sType.size() != sizeof kJson - 1) return false;
+  for (size_t n = 0; n < sType.size(); ++n)
+    if (std::tolower(static_cast<unsigned char>(sType[n])) != kJson[n]) return false;
+  return true;
 }
 
 }  // namespace
@@ -30,5 +43,6 @@ int guardServeRequest(const TServeFacts &server, const TServeRequestFacts &reque
   }
   if (request.sPath.rfind("/api/", 0) == 0 && (request.sToken.empty() || !bSameSecret(request.sToken, server.sToken)))
     return 403;
+  if (request.sPath.rfind("/api/", 0) == 0 && request.sMethod == "POST" && !bIsJsonType(request.sContentType)) return 415;
   return 0;
 }

@@ -16,12 +16,15 @@ struct TServeRequestFacts {
   std::string sHost;     ///< the Host header
   std::string sOrigin;   ///< the Origin header, "" when absent
   std::string sToken;    ///< from "Authorization: token X" or ?token=X, "" when absent
+  std::string sContentType;  ///< the Content-Type header, "" when absent
 };
 
-/// 0 when the request may proceed, else the status to refuse it with (403).
-/// Order: the Host must name this server (DNS rebinding); an Origin, when
-/// sent, must be this server's; the API needs the token. The page itself
-/// holds no data and needs no token.
+/// 0 when the request may proceed, else the status to refuse it with (403,
+/// 415). Order: the Host must name this server (DNS rebinding); an Origin,
+/// when sent, must be this server's; the API needs the token; a POST to the
+/// API must declare a JSON body (a form or text body is what a foreign page
+/// can send without asking the browser first). The page itself holds no data
+/// and needs no token.
 int guardServeRequest(const TServeFacts &server, const TServeRequestFacts &request);
 
 /// Compares two texts in time that depends on their lengths only.

@@ -11,12 +11,6 @@ constexpr size_t kContext = 3;
 // still a correct diff, without quadratic time on a huge change.
 constexpr size_t kMaxTableCells = size_t(1) << 24;
 
-struct TOperation {
-  char cKind;   ///< ' ', '-' or '+'
-  size_t nOld;  ///< line in the old text (for ' ' and '-')
-  size_t nNew;  ///< line in the new text (for ' ' and '+')
-};
-
 // The lines of a text, each with its line end.
 std::vector<std::string_view> splitLines(const std::string &sText) {
   std::vector<std::string_view> lines;
@@ -32,9 +26,10 @@ std::vector<std::string_view> splitLines(const std::string &sText) {
 
 // The edit script of a[nA0, nA1) against b[nB0, nB1) by longest common subsequence.
 void diffMiddle(const std::vector<std::string_view> &a, const std::vector<std::string_view> &b, size_t nA0, size_t nA1,
-                size_t nB0, size_t nB1, std::vector<TOperation> &ops) {
+                size_t nB0, size_t nB1, std::vector<TLineStep> &ops, bool &bCoarse) {
   const size_t n = nA1 - nA0, m = nB1 - nB0;
   if (n == 0 || m == 0 || (n + 1) * (m + 1) > kMaxTableCells) {
+    bCoarse = n != 0 && m != 0;
     for (size_t i = nA0; i < nA1; ++i) ops.push_back({'-', i, 0});
     for (size_t j = nB0; j < nB1; ++j) ops.push_back({'+', 0, j});
     return;
@@ -87,19 +82,27 @@ std::string range(size_t nFirst, size_t nCount) {
 
 }  // namespace
 
-std::string unifiedDiff(const std::string &sOld, const std::string &sNew, const std::string &sName, bool bColour) {
-  if (sOld == sNew) return "";
-  const std::vector<std::string_view> a = splitLines(sOld), b = splitLines(sNew);
+std::vector<TLineStep> lineDiff(const std::vector<std::string_view> &a, const std::vector<std::string_view> &b,
+                                bool *pbCoarse) {
   size_t nPrefix = 0;
   while (nPrefix < a.size() && nPrefix < b.size() && a[nPrefix] == b[nPrefix]) ++nPrefix;
   size_t nSuffix = 0;
   while (nSuffix < a.size() - nPrefix && nSuffix < b.size() - nPrefix &&
          a[a.size() - 1 - nSuffix] == b[b.size() - 1 - nSuffix])
     ++nSuffix;
-  std::vector<TOperation> ops;
+  std::vector<TLineStep> ops;
   for (size_t i = 0; i < nPrefix; ++i) ops.push_back({' ', i, i});
-  diffMiddle(a, b, nPrefix, a.size() - nSuffix, nPrefix, b.size() - nSuffix, ops);
+  bool bCoarse = false;
+  diffMiddle(a, b, nPrefix, a.size() - nSuffix, nPrefix, b.size() - nSuffix, ops, bCoarse);
   for (size_t k = nSuffix; k-- > 0;) ops.push_back({' ', a.size() - 1 - k, b.size() - 1 - k});
+  if (pbCoarse) *pbCoarse = bCoarse;
+  return ops;
+}
+
+std::string unifiedDiff(const std::string &sOld, const std::string &sNew, const std::string &sName, bool bColour) {
+  if (sOld == sNew) return "";
+  const std::vector<std::string_view> a = splitLines(sOld), b = splitLines(sNew);
+  const std::vector<TLineStep> ops = lineDiff(a, b);
 
   const std::string sPath = sName.substr(std::min(sName.find_first_not_of('/'), sName.size()));
   std::string sOut;

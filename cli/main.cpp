@@ -39,6 +39,8 @@ int main(int argc, char **argv) {
     std::printf("robotcfg %s\n", ROBOTCONFIG_VERSION);
     return kExitOk;
   }
+  // The server finds each document's project file itself, and keeps running when one is bad.
+  if (options.nCommand == TCommand::kLsp) return runLsp(options);
   setStdinFilename(options.sStdinFilename);
   setColorWhen(options.nColor);
   if (!expandInputFiles(options, sError)) {
@@ -62,6 +64,7 @@ int main(int argc, char **argv) {
     case TCommand::kSet: nStatus = runSet(options); break;
     case TCommand::kApply: nStatus = runApply(options); break;
     case TCommand::kServe: nStatus = runServe(options); break;
+    case TCommand::kLsp: break;
     case TCommand::kNone: break;
   }
   // Output that could not be written (a full disk, a closed pipe) is an I/O error.

@@ -1,6 +1,6 @@
-// Hands arbitrary requests to the serve API: any method, path and body gets
-// an answer with a status and a JSON body, and a refused request leaves the
-// served file as it was.
+// Hands arbitrary requests to the serve API over arbitrary program bytes:
+// any program loads, any method, path and body gets an answer with a status
+// and a JSON body, and a refused request leaves the served file as it was.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,20 +12,20 @@
 
 namespace {
 
+/// The program the served file holds unless an input brings its own.
+constexpr char kProgram[] = "#pragma config(Motor,  port2, left, tmotorVex393_MC29, openLoop)\n";
+
 /// The one program the API may open: a file of the fuzzer's own.
 const std::string &servedFile() {
-  static const std::string sPath = [] {
-    const std::string sFile = (std::filesystem::temp_directory_path() / "fuzz_serve_api_program.c").string();
-    std::ofstream(sFile, std::ios::binary) << "#pragma config(Motor,  port2, left, tmotorVex393_MC29, openLoop)\n";
-    return sFile;
-  }();
+  static const std::string sPath = (std::filesystem::temp_directory_path() / "fuzz_serve_api_program.c").string();
   return sPath;
 }
 
 }  // namespace
 
 // Input: the method byte (GET or POST), the path up to the first newline, then the body;
-// "@" in the body stands for the served program's path.
+// "@" in the body stands for the served program's path. Bytes after a NUL in the body are
+// the served program's text (any bytes, UTF-8 or not), else it holds kProgram.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   CCapturingMessageSink messages;
   robotconfig::session::TSessionOptions options;
@@ -36,16 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   const size_t nNewline = sInput.find('\n');
   const std::string sPath = sInput.substr(0, nNewline);
   std::string sBody = nNewline == std::string::npos ? std::string() : sInput.substr(nNewline + 1);
+  const size_t nNul = sBody.find('\0');
+  const std::string sBefore = nNul == std::string::npos ? std::string(kProgram) : sBody.substr(nNul + 1);
+  if (nNul != std::string::npos) sBody.erase(nNul);
   for (size_t n = sBody.find('@'); n != std::string::npos; n = sBody.find('@', n + servedFile().size()))
     sBody.replace(n, 1, servedFile());
+  std::ofstream(servedFile(), std::ios::binary | std::ios::trunc) << sBefore;
 
-  const std::string sBefore = [] {
-    std::ifstream in(servedFile(), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }();
   CServeApi api({servedFile()}, [&options](const std::string &) { return options; });
   // A load first, so that edits and saves reach the program.
-  api.handle("POST", "/api/load", "{\"program\": \"" + servedFile() + "\"}");
+  const TServeResponse loaded = api.handle("POST", "/api/load", "{\"program\": \"" + servedFile() + "\"}");
+  fuzzCheck(loaded.nStatus == 200 && !nlohmann::json::parse(loaded.sBody, nullptr, false).is_discarded(),
+            "any program loads as JSON");
   const TServeResponse response = api.handle(sMethod, sPath, sBody);
   fuzzCheck(response.nStatus >= 200 && response.nStatus < 600, "a status");
   fuzzCheck(!nlohmann::json::parse(response.sBody, nullptr, false).is_discarded(), "a JSON body");

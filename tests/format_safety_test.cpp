@@ -63,9 +63,9 @@ TEST(FormatSafety, NoTemporaryFileBesideItOrAVanishedFile) {
   EXPECT_FALSE(writeFileAtomically(dir.file("gone.c"), kProgram, sError));
   EXPECT_EQ(sError, "cannot rewrite '" + dir.file("gone.c") + "': No such file or directory");
   EXPECT_EQ(entriesIn(dir.path()), 0u);
-  // Nothing, not even the superuser, creates files among a process's entries.
+  // A read-only file is refused, even for the superuser.
   EXPECT_FALSE(writeFileAtomically("/proc/self/status", kProgram, sError));
-  EXPECT_EQ(sError.rfind("cannot create a temporary file beside '/proc/self/status': ", 0), 0u) << sError;
+  EXPECT_EQ(sError, "cannot rewrite '/proc/self/status': the file is read-only (mode 0444); the file is unchanged");
 }
 
 TEST(FormatSafety, ToolExitsTwoWhenItCannotRewrite) {
@@ -76,8 +76,8 @@ TEST(FormatSafety, ToolExitsTwoWhenItCannotRewrite) {
   const auto r = testing_support::runRobotcfg({"format", "-i", "--platform", "arduino", dir.file("p.c")});
   ::chmod(dir.path().c_str(), 0755);
   EXPECT_EQ(r.nExit, 2);
-  EXPECT_EQ(r.sErr, "robotcfg: cannot create a temporary file beside '" + dir.file("p.c") +
-                        "': Permission denied; the file is unchanged\n");
+  EXPECT_EQ(r.sErr, "robotcfg: cannot rewrite '" + dir.file("p.c") +
+                        "': its folder is read-only (mode 0555); the file is unchanged\n");
   EXPECT_EQ(readFile(dir.file("p.c")), kProgram);
 }
 

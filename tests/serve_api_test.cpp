@@ -2,16 +2,27 @@
 // conflict through the JSON API.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <netinet/in.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include "cli/ServeApi.h"
+#include "cli/UnifiedDiff.h"
 #include "tests/subprocess.h"
 
 namespace {
@@ -28,8 +39,11 @@ class CServer {
   explicit CServer(const std::vector<std::string> &args) {
     int fds[2];
     if (::pipe(fds) != 0) return;
+    const std::string sErrors = m_errors.file("stderr");
     m_nPid = ::fork();
     if (m_nPid == 0) {
+      const int nErr = ::open(sErrors.c_str(), O_WRONLY | O_CREAT, 0600);
+      if (nErr < 0 || ::dup2(nErr, STDERR_FILENO) < 0) ::_exit(126);
       ::dup2(fds[1], STDOUT_FILENO);
       ::close(fds[0]);
       ::close(fds[1]);
@@ -52,23 +66,37 @@ class CServer {
     m_nPort = std::atoi(sLine.c_str() + nAt + 17);
     m_sToken = sLine.substr(sLine.find("token=") + 6);
   }
-  ~CServer() {
-    if (m_nPid <= 0) return;
-    ::kill(m_nPid, SIGINT);
-    int nStatus = 0;
-    ::waitpid(m_nPid, &nStatus, 0);
+  ~CServer() { stop(); }
+  /// Stops the server (Ctrl-C) unless it ended by itself; its exit status.
+  int stop() {
+    if (m_nPid > 0) {
+      ::kill(m_nPid, SIGINT);
+      int nStatus = 0;
+      ::waitpid(m_nPid, &nStatus, 0);
+      m_nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : 128 + WTERMSIG(nStatus);
+      m_nPid = -1;
+    }
+    return m_nExit;
   }
   int port() const { return m_nPort; }
   const std::string &token() const { return m_sToken; }
-  /// A request to the server with the token unless `sToken` replaces it.
+  std::string errors() const { return readFile(m_errors.file("stderr")); }
+  /// A request to the server with the token and a JSON body, unless `headers` say otherwise.
   httplib::Result post(const std::string &sPath, const std::string &sBody, httplib::Headers headers = {}) const {
     httplib::Client client("127.0.0.1", m_nPort);
     if (headers.find("Authorization") == headers.end()) headers.emplace("Authorization", "token " + m_sToken);
-    return client.Post(sPath.c_str(), headers, sBody, "application/json");
+    std::string sType = "application/json";
+    if (const auto type = headers.find("Content-Type"); type != headers.end()) {
+      sType = type->second;
+      headers.erase(type);
+    }
+    return client.Post(sPath.c_str(), headers, sBody, sType.c_str());
   }
 
  private:
+  CTempDir m_errors;
   pid_t m_nPid = -1;
+  int m_nExit = -1;
   int m_nPort = 0;
   std::string m_sToken;
 };
@@ -94,16 +122,22 @@ TEST(ServeApi, RefusesWhoeverLacksTheTokenOrComesFromElsewhere) {
       {{{"Host", "localhost:" + std::to_string(server.port())}}, 200},
       {{{"Origin", "http://" + sHost}}, 200},
       {{{"Authorization", "token wrong"}}, 403},
+      {{{"Authorization", "token " + server.token() + "0"}}, 403},
       {{{"Authorization", ""}}, 403},
       {{{"Host", "evil.example:" + std::to_string(server.port())}}, 403},
       {{{"Host", "127.0.0.1:1"}}, 403},
       {{{"Origin", "http://evil.example"}}, 403},
       {{{"Origin", "https://" + sHost}}, 403},
+      // A body a foreign page may send without the browser asking first is refused.
+      {{{"Content-Type", "text/plain"}}, 415},
+      {{{"Content-Type", "application/x-www-form-urlencoded"}}, 415},
+      {{{"Content-Type", "Application/JSON; charset=utf-8"}}, 200},
   };
   for (const auto &test : kCases) {
     const httplib::Result result = server.post("/api/load", sLoad, test.headers);
     ASSERT_TRUE(result);
     EXPECT_EQ(result->status, test.nStatus) << (test.headers.empty() ? "" : test.headers.begin()->second);
+    EXPECT_FALSE(nlohmann::json::parse(result->body, nullptr, false).is_discarded()) << result->body;
   }
   // The page holds no data: it needs no token, but the Host check still applies.
   httplib::Client client("127.0.0.1", server.port());
@@ -140,7 +174,7 @@ TEST(ServeApi, LoadEditSaveAndConflict) {
        "is not a motor type"},
       {R"({"program": ")" + dir.file("other.c") + R"(", "edits": []})", 403, "is not one of the programs"},
       {R"({"program": "/etc/passwd", "edits": []})", 403, "is not one of the programs"},
-      {"{" + sProgram + R"(, "edits": [], "pad": ")" + std::string(2 << 20, 'x') + "\"}", 413, ""},
+      {"{" + sProgram + R"(, "edits": [], "pad": ")" + std::string(2 << 20, 'x') + "\"}", 413, "too large"},
   };
   for (const auto &test : kBad) {
     r = server.post("/api/edit", test.sBody);
@@ -172,6 +206,278 @@ TEST(ServeApi, LoadEditSaveAndConflict) {
   EXPECT_EQ(r->status, 409);
   EXPECT_TRUE(nlohmann::json::parse(r->body)["conflict"].get<bool>());
   EXPECT_EQ(readFile(sFile), kProgram + "// changed elsewhere\n");
+}
+
+const std::string kNxtProgram =
+    "#pragma config(Sensor, S1,     bumper,         sensorTouch)\n"
+    "//*!!Code automatically generated by 'TAVREN' configuration wizard               !!*//\n"
+    "\n"
+    "task main() {}\n";
+const std::string kAddTouch = R"("edits": [{"op": "set", "path": "sensor.S2", "value": "sensorTouch"}])";
+
+/// An answer of the API called in this process: its status and body (discarded when no JSON).
+struct TAnswer {
+  int nStatus;
+  nlohmann::json body;
+};
+TAnswer call(CServeApi &api, const std::string &sPath, const std::string &sBody) {
+  const TServeResponse response = api.handle("POST", sPath, sBody);
+  return {response.nStatus, nlohmann::json::parse(response.sBody, nullptr, false)};
+}
+/// "{"program": FILE" with room for more fields.
+std::string requestFor(const std::string &sFile) { return "{\"program\": " + nlohmann::json(sFile).dump(); }
+
+TEST(ServeApi, RefusesDeepNestingAndOlderVersionsAndAnswersJsonForAnyBytes) {
+  CTempDir dir;
+  const std::string sFile = dir.file("robot.c"), sRequest = requestFor(sFile);
+  writeFile(sFile, kNxtProgram);
+  CServeApi api({sFile}, [](const std::string &) { return robotconfig::session::TSessionOptions(); });
+  EXPECT_EQ(call(api, "/api/load", sRequest + "}").body["version"], 1);
+  EXPECT_EQ(call(api, "/api/load", sRequest + "}").body["version"], 2);  // another tab loads it again
+  const struct {
+    std::string sPath, sBody;
+    int nStatus;
+    std::string sError;
+  } kRefused[] = {
+      {"/api/edit", sRequest + ", \"edits\": " + std::string(100000, '[') + std::string(100000, ']') + "}", 400,
+       "nested deeper than 3 levels"},
+      {"/api/edit", sRequest + R"(, "edits": [{"op": "set", "path": "sensor.S2", "value": [[1]]}]})", 400, "nested"},
+      {"/api/edit", sRequest + ", \"version\": 1, " + kAddTouch + "}", 409, "loaded again since"},
+      {"/api/undo", sRequest + ", \"version\": 1}", 409, "loaded again since"},
+      {"/api/save", sRequest + ", \"version\": 1}", 409, "loaded again since"},
+      {"/api/edit", sRequest + ", \"version\": \"2\", " + kAddTouch + "}", 400, "\"version\" must be"},
+  };
+  for (const auto &test : kRefused) {
+    const TAnswer answer = call(api, test.sPath, test.sBody);
+    EXPECT_EQ(answer.nStatus, test.nStatus) << test.sBody.substr(0, 100);
+    EXPECT_NE(answer.body.value("error", "").find(test.sError), std::string::npos) << answer.body;
+  }
+  // The current version is taken, and so is a request naming none (a script).
+  TAnswer answer = call(api, "/api/edit", sRequest + ", \"version\": 2, " + kAddTouch + "}");
+  ASSERT_EQ(answer.nStatus, 200) << answer.body;
+  EXPECT_EQ(answer.body["edits"], 1);
+  answer = call(api, "/api/save", sRequest + "}");
+  EXPECT_EQ(answer.nStatus, 200) << answer.body;
+  EXPECT_EQ(answer.body["version"], 2);
+  EXPECT_NE(readFile(sFile).find("#pragma config(Sensor, S2,"), std::string::npos);
+
+  // Bytes that are not UTF-8 are replaced in the answers; an error names its program.
+  writeFile(sFile, "#pragma config(Sensor, S1, bump\xff\xfe, sensorTouch)\n// \xc3\n");
+  answer = call(api, "/api/load", sRequest + "}");
+  ASSERT_EQ(answer.nStatus, 200);
+  EXPECT_NE(answer.body["block"].get<std::string>().find("bump\xEF\xBF\xBD"), std::string::npos) << answer.body;
+  answer = call(api, "/api/save", sRequest + "}");
+  EXPECT_EQ(answer.nStatus, 422);
+  EXPECT_EQ(answer.body["program"], sFile);
+}
+
+TEST(ServeApi, ServesNoLinkAndSavesNothingOverAFileThatLeftItsPlace) {
+  namespace fs = std::filesystem;
+  CTempDir dir, outside;
+  const std::string sServed = dir.file("served"), sFile = dir.file("served/robot.c"), sRequest = requestFor(sFile);
+  const std::string sOutside = outside.file("robot.c");
+  fs::create_directory(sServed);
+  writeFile(sFile, kNxtProgram);
+  writeFile(sOutside, kNxtProgram);
+  fs::create_symlink(sOutside, dir.file("served/link.c"));
+  fs::create_directory_symlink(outside.path(), dir.file("served/linked"));
+  std::string sError;
+  EXPECT_EQ(servedPrograms({sServed}, sError), std::vector<std::string>{sFile});
+  EXPECT_TRUE(servedPrograms({dir.file("served/link.c")}, sError).empty());
+  EXPECT_EQ(sError, "cannot serve '" + dir.file("served/link.c") + "': it is a symbolic link; name the file it leads to");
+
+  // Between load and save the file becomes a link to a file with the same bytes, another file
+  // with the same bytes, or its folder a link: the save is a conflict, and a link is not opened.
+  const struct {
+    const char *pzWhat;
+    std::function<void()> swap;
+    int nLoadAfter;
+  } kSwaps[] = {
+      {"file linked", [&] { fs::remove(sFile), fs::create_symlink(sOutside, sFile); }, 403},
+      {"file copied", [&] { writeFile(sFile + ".new", kNxtProgram), fs::rename(sFile + ".new", sFile); }, 200},
+      {"folder linked", [&] { fs::rename(sServed, dir.file("moved")), fs::create_directory_symlink(outside.path(), sServed); }, 403},
+  };
+  for (const auto &test : kSwaps) {
+    SCOPED_TRACE(test.pzWhat);
+    fs::remove_all(dir.file("moved"));
+    fs::remove_all(sServed);  // the folder, or the link of the round before
+    fs::create_directory(sServed);
+    writeFile(sFile, kNxtProgram);
+    CServeApi api({sFile}, [](const std::string &) { return robotconfig::session::TSessionOptions(); });
+    ASSERT_EQ(call(api, "/api/load", sRequest + "}").nStatus, 200);
+    ASSERT_EQ(call(api, "/api/edit", sRequest + ", " + kAddTouch + "}").nStatus, 200);
+    test.swap();
+    const TAnswer answer = call(api, "/api/save", sRequest + "}");
+    EXPECT_EQ(answer.nStatus, 409) << answer.body;
+    EXPECT_TRUE(answer.body.value("conflict", false));
+    EXPECT_EQ(readFile(sOutside), kNxtProgram);
+    EXPECT_EQ(call(api, "/api/load", sRequest + "}").nStatus, test.nLoadAfter);
+  }
+}
+
+TEST(ServeApi, SaveRefusesReadOnlyFilesAndFoldersAndKeepsOwnerGroupAndMode) {
+  CTempDir dir;
+  const std::string sFile = dir.file("robot.c"), sRequest = requestFor(sFile);
+  const struct {
+    mode_t nFile, nFolder;
+    const char *pzWhy;
+  } kReadOnly[] = {
+      {0444, 0755, "the file is read-only (mode 0444)"},
+      {0644, 0555, "its folder is read-only (mode 0555)"},
+  };
+  // Edits the program with the given modes and saves it.
+  const auto editAndSave = [&](mode_t nFile, mode_t nFolder) {
+    ::chmod(sFile.c_str(), nFile);
+    ::chmod(dir.path().c_str(), nFolder);
+    CServeApi api({sFile}, [](const std::string &) { return robotconfig::session::TSessionOptions(); });
+    call(api, "/api/load", sRequest + "}");
+    call(api, "/api/edit", sRequest + ", " + kAddTouch + "}");
+    const TAnswer answer = call(api, "/api/save", sRequest + "}");
+    ::chmod(dir.path().c_str(), 0755);
+    return answer;
+  };
+  for (const auto &test : kReadOnly) {
+    writeFile(sFile, kNxtProgram);
+    const TAnswer answer = editAndSave(test.nFile, test.nFolder);
+    EXPECT_EQ(answer.nStatus, 409) << answer.body;
+    EXPECT_TRUE(answer.body.value("readOnly", false));
+    EXPECT_NE(answer.body.value("error", "").find(test.pzWhy), std::string::npos) << answer.body;
+    EXPECT_EQ(readFile(sFile), kNxtProgram);
+  }
+  // The superuser's save keeps another owner's file theirs.
+  struct stat before {}, after {};
+  ::unlink(sFile.c_str());
+  writeFile(sFile, kNxtProgram);
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(sFile.c_str(), 1234, 2345), 0);
+  }
+  ASSERT_EQ(::stat(sFile.c_str(), &before), 0);
+  const uid_t nOwner = before.st_uid;
+  const gid_t nGroup = before.st_gid;
+  EXPECT_EQ(editAndSave(0640, 0755).nStatus, 200);
+  ASSERT_EQ(::stat(sFile.c_str(), &after), 0);
+  EXPECT_NE(readFile(sFile), kNxtProgram);
+  EXPECT_EQ(after.st_mode & 07777, 0640u);
+  EXPECT_EQ(after.st_uid, nOwner);
+  EXPECT_EQ(after.st_gid, nGroup);
+}
+
+TEST(ServeApi, ASecondServerOnAPortInUseExitsTwo) {
+  CTempDir dir;
+  writeFile(dir.file("robot.c"), kNxtProgram);
+  CServer first({dir.file("robot.c")});
+  ASSERT_GT(first.port(), 0);
+  CServer second({"--port", std::to_string(first.port()), dir.file("robot.c")});
+  EXPECT_EQ(second.port(), 0);
+  EXPECT_EQ(second.stop(), 2);
+  EXPECT_EQ(second.errors(), "robotcfg: cannot listen on 127.0.0.1:" + std::to_string(first.port()) +
+                                 ": the port is in use (another server?); choose another with --port\n");
+}
+
+/// A loopback connection to `nPort` that has sent `sBytes`; -1 when it cannot be made.
+int connectAndSend(int nPort, const std::string &sBytes) {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<uint16_t>(nPort));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 ||
+      ::send(fd, sBytes.data(), sBytes.size(), MSG_NOSIGNAL) != ssize_t(sBytes.size())) {
+    if (fd >= 0) ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+TEST(ServeApi, SlowClientsNeitherDelayOthersNorStayConnected) {
+  using Clock = std::chrono::steady_clock;
+  CTempDir dir;
+  writeFile(dir.file("robot.c"), kNxtProgram);
+  CServer server({dir.file("robot.c")});
+  ASSERT_GT(server.port(), 0);
+  // Twenty clients send a request line, then a header line every half second: each
+  // pause is short enough to wait for, so only the request's deadline ends them.
+  std::vector<int> slow;
+  for (int n = 0; n < 20; ++n) slow.push_back(connectAndSend(server.port(), "GET / HTTP/1.1\r\n"));
+  ASSERT_EQ(std::count(slow.begin(), slow.end(), -1), 0);
+  const Clock::time_point start = Clock::now();
+  httplib::Client client("127.0.0.1", server.port());
+  const httplib::Result page = client.Get("/");
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->status, 200);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(2));
+  size_t nEnded = 0;
+  while (nEnded < slow.size() && Clock::now() - start < std::chrono::seconds(12)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    for (int &fd : slow) {
+      char answer[64];
+      if (fd < 0 || ::recv(fd, answer, sizeof answer, MSG_DONTWAIT) < 0) {
+        if (fd >= 0) ::send(fd, "X-Slow: 1\r\n", 11, MSG_NOSIGNAL);
+        continue;
+      }
+      ::close(fd);  // the server answered (400) or closed
+      fd = -1;
+      ++nEnded;
+    }
+  }
+  EXPECT_EQ(nEnded, slow.size());
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(8));
+  for (int fd : slow)
+    if (fd >= 0) ::close(fd);
+}
+
+TEST(ServeApi, LineDiffOfAHugeChangeIsCoarseInsteadOfQuadratic) {
+  std::vector<std::string> before, after;
+  for (int n = 0; n < 5000; ++n) before.push_back("a" + std::to_string(n)), after.push_back("b" + std::to_string(n));
+  const std::vector<std::string_view> a(before.begin(), before.end()), b(after.begin(), after.end());
+  bool bCoarse = false;
+  const std::vector<TLineStep> steps = lineDiff(a, b, &bCoarse);
+  EXPECT_TRUE(bCoarse);
+  ASSERT_EQ(steps.size(), 10000u);
+  EXPECT_EQ(steps[4999].cKind, '-');
+  EXPECT_EQ(steps[5000].cKind, '+');
+  EXPECT_EQ(lineDiff(std::vector<std::string_view>(3000, "x"), std::vector<std::string_view>(3000, "y"), &bCoarse).size(), 6000u);
+  EXPECT_FALSE(bCoarse);
+}
+
+// Requests for two programs on two platforms, from four threads at once, give
+// what they give one after the other: each program keeps its own session.
+TEST(ServeApi, ProgramsAreServedConcurrently) {
+  CTempDir dir;
+  const std::string sNxt = dir.file("nxt.c"), sVex = dir.file("vex.c");
+  writeFile(sNxt, "#pragma config(Sensor, S1,     bumper,         sensorTouch)\n");
+  writeFile(sVex, kProgram);
+  CServeApi api({sNxt, sVex}, [&sVex](const std::string &sProgram) {
+    robotconfig::session::TSessionOptions options;
+    options.selection.nPlatformKind = sProgram == sVex ? 3 : 1;  // VEX I2C, NXT
+    return options;
+  });
+  const auto run = [&api](const std::string &sProgram, const std::string &sPath) {
+    const std::string sRequest = sPath == "/api/edit"
+        ? nlohmann::json{{"program", sProgram}, {"edits", {{{"op", "set"}, {"path", "motor.port3.type"},
+                                                            {"value", "tmotorVex393_MC29"}}}}}.dump()
+        : nlohmann::json{{"program", sProgram}}.dump();
+    const TServeResponse response = api.handle("POST", sPath, sRequest);
+    nlohmann::json state = nlohmann::json::parse(response.sBody);
+    state.erase("version");
+    return std::to_string(response.nStatus) + state.dump();
+  };
+  std::vector<std::string> expected;
+  for (const std::string &sProgram : {sNxt, sVex})
+    for (const char *pzPath : {"/api/load", "/api/edit", "/api/undo"}) expected.push_back(run(sProgram, pzPath));
+  std::vector<int> mismatches(4, 0);
+  std::vector<std::thread> threads;
+  for (size_t nThread = 0; nThread < mismatches.size(); ++nThread)
+    threads.emplace_back([&, nThread] {
+      // Two threads a program: loads of one program wait for each other, the other's run beside them.
+      const std::string &sProgram = nThread % 2 ? sVex : sNxt;
+      const size_t nBase = nThread % 2 ? 3 : 0;
+      for (int nRound = 0; nRound < 5; ++nRound)
+        if (run(sProgram, "/api/load") != expected[nBase]) ++mismatches[nThread];
+    });
+  for (std::thread &thread : threads) thread.join();
+  for (size_t nThread = 0; nThread < mismatches.size(); ++nThread) EXPECT_EQ(mismatches[nThread], 0) << nThread;
+  EXPECT_EQ(expected[4].rfind("200", 0), 0u) << expected[4];  // the VEX edit was taken
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "robotconfig/host/MenuButton.h"
 #include "robotconfig/host/Networking.h"
 #include "robotconfig/host/Platform.h"
+#include "robotconfig/model/LineWords.h"
 #include "robotconfig/model/ModelWords.h"
 #include "robotconfig/motors/MotorIOPins.h"
 #include "robotconfig/sensors/ControllerBoards.h"
@@ -25,16 +26,6 @@ json wordOrNull(const std::string &sWord) { return sWord.empty() ? json(nullptr)
 
 /// A memory size as a MemorySize line writes it: bytes, or "auto".
 json memorySize(int nSize) { return nSize < 0 ? json("auto") : json(nSize); }
-
-/// The sensor-port words a motor's encoder or pins may name on this board.
-std::vector<std::string> sensorPortChoices(CRobotConfigurationBasic &config) {
-  CDropDownButtonOfDeviceTypeMenuItem button;
-  addSensorPortsToMenu(config, button, false, -1);
-  std::vector<std::string> words;
-  for (const auto &item : button.items())
-    if (config.bIsSensorIndex(item.nValue) && item.nValue < sensorPortCount(config)) words.push_back(item.sKeyword.toUtf8());
-  return words;
-}
 
 json motorEntry(CRobotConfigurationBasic &config, int nMotor, bool bChoices) {
   const TMotorSlot &motor = config.getSettings().motors[size_t(nMotor)];
@@ -293,48 +284,32 @@ json wordGroups(const std::vector<TWordGroup> &groups) {
   return object;
 }
 
-/// The program-type words this platform's block writes a line for: another would be lost on saving.
-std::vector<std::string> carriedProgramTypes(const CHostRobotConfiguration &config) {
-  std::vector<std::string> words;
-  for (const std::string &sWord : menuWords(nProgramTypes)) {
-    CHostRobotConfiguration probe(config);
-    probe.settings.nProgramType = menuValue(nProgramTypes, sWord);
-    CString sBlock;
-    probe.buildSourceCodeForConfiguration(sBlock, false);
-    if (findWrittenDevices(probe, sBlock).keywords.count(configTypeProgramType)) words.push_back(sWord);
-  }
-  return words;
-}
+/// The document's menus, each the words of a kind of line parameter, in the document's order.
+struct TChoiceMenu {
+  const char *pzKey;
+  TParmKind nKind;
+};
+constexpr TChoiceMenu kChoiceMenus[] = {
+    {"board", TParmKind::kBoard},
+    {"plugins", TParmKind::kPlugin},
+    {"uartUse", TParmKind::kUartUse},
+    {"baudRate", TParmKind::kBaudRate},
+    {"i2cUse", TParmKind::kI2CUse},
+    {"driveTrain", TParmKind::kDriveTrain},
+    {"gripperArm", TParmKind::kGripperArm},
+    {"joystickDrive", TParmKind::kJoystickDrive},
+    {"joystickScaling", TParmKind::kJoystickScaling},
+    {"programType", TParmKind::kProgramType},
+    {"motorPorts", TParmKind::kMotorPort},
+    {"sensorPorts", TParmKind::kSensorPort},
+    {"firmware", TParmKind::kFirmware},
+    {"hubs", TParmKind::kHub},
+};
 
-json choicesSection(CHostRobotConfiguration &config) {
+json choicesSection(const CHostRobotConfiguration &config) {
+  // The menus an editor completes from, so that the page and the editor agree.
   json choices;
-  choices["board"] = boardChoices();
-  choices["plugins"] =
-      config.getSettings().nPlatformKind == platformArduino ? menuWords(nPluginCircuitBoardTypes) : std::vector<std::string>();
-  choices["uartUse"] = menuWords(nUARTTypes);
-  choices["baudRate"] = menuWords(nUARTBaudRates);
-  choices["i2cUse"] = menuWords(nI2CTypes);
-  const bool bDrive = pPlatformData->pPlatformParms->bSupportsDriveTrainConfig;
-  choices["driveTrain"] = bDrive ? menuWords(nDriveTrainTypes, kDriveMenuMask) : std::vector<std::string>();
-  choices["gripperArm"] = bDrive ? menuWords(nGripperArmTypes, kDriveMenuMask) : std::vector<std::string>();
-  const bool bJoystick = pPlatformData->pPlatformParms->bSupportsJoystickDriveConfig;
-  choices["joystickDrive"] = bJoystick ? menuWords(nJoystickDriveTypes, kDriveMenuMask) : std::vector<std::string>();
-  choices["joystickScaling"] = bJoystick ? menuWords(nJoystickAxisScalingTypes, kDriveMenuMask) : std::vector<std::string>();
-  choices["programType"] = carriedProgramTypes(config);
-  std::vector<std::string> motorPorts;
-  for (int n = 0; n < kMaxNumbOfMotors; ++n)
-    if (config.bIsValidMotorPort(n)) motorPorts.push_back(motorPortWord(config, n));
-  choices["motorPorts"] = motorPorts;
-  choices["sensorPorts"] = sensorPortChoices(config);
-  json firmware = json::array();
-  for (const TFirmwareFeature &feature : kFirmwareFeatures) firmware.push_back(feature.pzWord);
-  choices["firmware"] = firmware;
-  // Controller chains hang off the brick's sensor ports, once external controllers are turned on.
-  std::vector<std::string> hubWords;
-  if (bIsBrickPlatform(config.getSettings().nPlatformKind) &&
-      pToggles->bIsToggleEnabled(kToggleExternalControllers, kToggleQueryLevel))
-    for (int n = 0; pzMuxTypes[n] != nullptr; ++n) hubWords.push_back(utf8(pzMuxTypes[n]));
-  choices["hubs"] = hubWords;
+  for (const TChoiceMenu &menu : kChoiceMenus) choices[menu.pzKey] = kindWords(config, menu.nKind);
   choices["slots"] = json{{"drive", slotCounts(true)}, {"gripper", slotCounts(false)}};
   choices["labels"] = wordLabels();
   json groups;

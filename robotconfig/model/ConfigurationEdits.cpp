@@ -673,13 +673,42 @@ bool parseEditAssignment(const std::string &sText, TEdit &edit, std::string &sEr
   return true;
 }
 
+bool parseJsonNestedAtMost(const std::string &sText, int nMaxDepth, nlohmann::json &value, std::string &sError) {
+  // Brackets inside strings do not nest; a string ends at a quote no backslash escapes.
+  int nDepth = 0;
+  bool bInString = false;
+  for (size_t n = 0; n < sText.size(); ++n) {
+    const char c = sText[n];
+    if (bInString) {
+      if (c == '\\') ++n;
+      else if (c == '"') bInString = false;
+    } else if (c == '"') {
+      bInString = true;
+    } else if ((c == '[' || c == '{') && ++nDepth > nMaxDepth) {
+      value = nlohmann::json(nlohmann::json::value_t::discarded);
+      sError = "nested deeper than " + std::to_string(nMaxDepth) + " levels of arrays and objects";
+      return false;
+    } else if (c == ']' || c == '}') {
+      --nDepth;
+    }
+  }
+  value = nlohmann::json::parse(sText, nullptr, false);
+  if (value.is_discarded()) sError = "not valid JSON";
+  return !value.is_discarded();
+}
+
 bool parseEditList(const std::string &sJson, std::vector<TEdit> &edits, std::string &sError) {
   edits.clear();
-  const nlohmann::json list = nlohmann::json::parse(sJson, nullptr, false);
-  if (list.is_discarded()) {
-    sError = "the edits are not valid JSON";
+  nlohmann::json list;
+  if (!parseJsonNestedAtMost(sJson, kEditListDepth, list, sError)) {
+    sError = "the edits are " + sError;
     return false;
   }
+  return parseEditList(list, edits, sError);
+}
+
+bool parseEditList(const nlohmann::json &list, std::vector<TEdit> &edits, std::string &sError) {
+  edits.clear();
   if (!list.is_array()) {
     sError = "the edits must be a JSON list of {\"op\": \"set\", \"path\": ..., \"value\": ...}";
     return false;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "robotconfig/program/HostConfiguration.h"
 
 namespace robotconfig::model {
@@ -25,6 +27,17 @@ bool parseEditAssignment(const std::string &sText, TEdit &edit, std::string &sEr
 /// (V a string, a bool, an integer or null). False with a message, and no
 /// edits, when the text is not such a list.
 bool parseEditList(const std::string &sJson, std::vector<TEdit> &edits, std::string &sError);
+/// The same for a list already parsed (as part of a larger request).
+bool parseEditList(const nlohmann::json &list, std::vector<TEdit> &edits, std::string &sError);
+
+/// How deep arrays and objects nest in an edit list: the list, then each edit.
+inline constexpr int kEditListDepth = 2;
+
+/// Parses JSON text whose arrays and objects nest at most `nMaxDepth` deep.
+/// Deeper text is refused before it is parsed, so that nothing walking the
+/// value later (printing it, copying it) recurses without bound. False with
+/// a message, the value discarded, for text that is no JSON or nests deeper.
+bool parseJsonNestedAtMost(const std::string &sText, int nMaxDepth, nlohmann::json &value, std::string &sError);
 
 /// The paths an edit may name, one pattern a line, for help texts.
 const char *editPathHelp();

@@ -9,6 +9,7 @@
 #include "robotconfig/host/MenuButton.h"
 #include "robotconfig/host/Platform.h"
 #include "robotconfig/motors/MotorTypes.h"
+#include "robotconfig/sensors/SensorMenus.h"
 
 namespace robotconfig::model {
 
@@ -148,15 +149,23 @@ std::string tableWord(const TDeviceTypeMenuItem *pTable, int nValue) {
   return utf8(getTypedefEnumString(pTable, nValue, -1));
 }
 
-std::vector<std::string> menuWords(const TDeviceTypeMenuItem *pTable, TSensorHWTypesMask nHWMask,
-                                   TThirdPartyHWMask nThirdPartyMask) {
+std::vector<TMenuWord> menuItems(const TDeviceTypeMenuItem *pTable, TSensorHWTypesMask nHWMask,
+                                 TThirdPartyHWMask nThirdPartyMask) {
   CDropDownButtonOfDeviceTypeMenuItem button;
   button.initializeAndBuildDropDownMenu(pTable, nHWMask, nullptr, nThirdPartyMask);
-  std::vector<std::string> words;
+  std::vector<TMenuWord> items;
   for (const auto &item : button.items()) {
     std::string sWord = item.sKeyword.toUtf8();
-    if (!sWord.empty() && std::find(words.begin(), words.end(), sWord) == words.end()) words.push_back(sWord);
+    const bool bSeen = std::any_of(items.begin(), items.end(), [&](const TMenuWord &seen) { return seen.sWord == sWord; });
+    if (!sWord.empty() && !bSeen) items.push_back({std::move(sWord), item.sLabel.toUtf8()});
   }
+  return items;
+}
+
+std::vector<std::string> menuWords(const TDeviceTypeMenuItem *pTable, TSensorHWTypesMask nHWMask,
+                                   TThirdPartyHWMask nThirdPartyMask) {
+  std::vector<std::string> words;
+  for (TMenuWord &item : menuItems(pTable, nHWMask, nThirdPartyMask)) words.push_back(std::move(item.sWord));
   return words;
 }
 
@@ -209,6 +218,15 @@ std::vector<std::string> servoTypeChoices() { return menuWords(robotconfig_catal
 std::vector<std::string> boardChoices() {
   if (!pPlatformData->pPlatformParms->bSupportsBoardTypeSelection) return {};
   return menuWords(getArduinoCircuitBoardTypeMenuDefn());
+}
+
+std::vector<std::string> sensorPortChoices(CRobotConfigurationBasic &config) {
+  CDropDownButtonOfDeviceTypeMenuItem button;
+  addSensorPortsToMenu(config, button, false, -1);
+  std::vector<std::string> words;
+  for (const auto &item : button.items())
+    if (config.bIsSensorIndex(item.nValue) && item.nValue < sensorPortCount(config)) words.push_back(item.sKeyword.toUtf8());
+  return words;
 }
 
 }  // namespace robotconfig::model

@@ -47,6 +47,14 @@ int findServoPort(const CRobotConfigurationBasic &config, const std::string &sWo
 
 /// Word of a value in a name table of the current platform; "" when none.
 std::string tableWord(const TDeviceTypeMenuItem *pTable, int nValue);
+/// A word of a drop-down menu with the label the menu shows.
+struct TMenuWord {
+  std::string sWord;
+  std::string sLabel;
+};
+/// The items a drop-down menu of the setup dialogs offers from a table, each word once.
+std::vector<TMenuWord> menuItems(const TDeviceTypeMenuItem *pTable, TSensorHWTypesMask nHWMask = -1,
+                                 TThirdPartyHWMask nThirdPartyMask = -1);
 /// Keywords a drop-down menu of the setup dialogs offers from a table.
 std::vector<std::string> menuWords(const TDeviceTypeMenuItem *pTable, TSensorHWTypesMask nHWMask = -1,
                                    TThirdPartyHWMask nThirdPartyMask = -1);
@@ -64,6 +72,8 @@ std::vector<std::string> sensorModeChoices(TSensorTypes nType);
 std::vector<std::string> servoTypeChoices();
 /// Board words of this platform; empty when it has no board selection.
 std::vector<std::string> boardChoices();
+/// The sensor-port words a motor's encoder or pins may name on the record's board.
+std::vector<std::string> sensorPortChoices(CRobotConfigurationBasic &config);
 
 /// The display label of each word of a table that the current platform
 /// offers and that has a label of its own, in table order.
