@@ -20,8 +20,12 @@ constexpr size_t kMaxLinesForHint = 1000;
 
 void suggestOtherPlatforms(CCheckContext &context, const CProgramText &program) {
   std::set<int> failingLines;
-  for (const TFinding &finding : context.findings)
-    if (finding.nSeverity == TSeverity::kError && finding.nLine > 0) failingLines.insert(finding.nLine);
+  for (const TFinding &finding : context.findings) {
+    if (finding.nSeverity != TSeverity::kError || finding.nLine <= 0) continue;
+    // A misspelt pragma or a line in a comment fails on every platform: no other reads the file cleanly.
+    if (finding.nRule == TRuleId::kMisspeltPragma || finding.nRule == TRuleId::kLineInComment) return;
+    failingLines.insert(finding.nLine);
+  }
   if (int(failingLines.size()) < kFailingLinesForHint || context.nConfigLines > kMaxLinesForHint) return;
   const int nCurrent = pToggles->getPlatformKind();
   const bool bToggle = pToggles->bIsToggleEnabled(kToggleExternalControllers, kToggleQueryLevel) != 0;

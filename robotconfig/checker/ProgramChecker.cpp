@@ -1,6 +1,7 @@
 #include "robotconfig/checker/ProgramChecker.h"
 
 #include <algorithm>
+#include <map>
 #include <string_view>
 
 #include "robotconfig/checker/CheckContext.h"
@@ -48,25 +49,6 @@ TFinding &CCheckContext::report(TCheckedLine &line, TRuleId nRule, int nParm, st
 
 namespace {
 
-// The option words closest to the word a Motor line was refused for; none for other refusals.
-std::vector<std::wstring> closestMotorOptions(const CString &sRefusal) {
-  const std::wstring sFormat = kBadMotorParmMessage;
-  const std::wstring sPrefix = sFormat.substr(0, sFormat.find(L"%s"));
-  const std::wstring &sText = sRefusal.str();
-  if (sText.rfind(sPrefix, 0) != 0 || sText.size() < sPrefix.size() + 1) return {};
-  std::vector<std::wstring> options;
-  for (const wchar_t *pzWord : motorOptionKeywords()) options.emplace_back(pzWord);
-  return closestWords(sText.substr(sPrefix.size(), sText.size() - sPrefix.size() - 1), options);
-}
-
-// The configuration keywords closest to a word no keyword matches.
-std::vector<std::wstring> closestKeywords(const CString &sWord) {
-  std::vector<std::wstring> keywords;
-  for (TConfigTypes nType = 0; nType < kNumbOfConfigTypes; ++nType)
-    keywords.push_back(TConfigTypeDefns::getConfigTypeName(nType));
-  return closestWords(sWord.str(), keywords);
-}
-
 // Watches the road: keeps each line with its layout and runs the line rules
 // right after the reader, while the record holds what the line left.
 class CLineChecker : public CReadingObserver {
@@ -104,25 +86,24 @@ class CLineChecker : public CReadingObserver {
     const size_t nFindingsBefore = m_context.findings.size();
     line.bAccepted = bAccepted;
     noteLineFacts(m_context);
-    // A refused line has its reader's message; only a misspelt keyword gets a hint.
-    // No later pass reads a refused line, so it is not kept.
+    // A refused line is explained once its message is known (lineRefused).
     if (!bAccepted) {
       m_bFailed = true;
-      if (line.nType == configTypeNotFound) {
-        std::vector<std::wstring> suggestions = closestKeywords(line.parms.sParms[0]);
-        if (!suggestions.empty()) m_context.refusalSuggestions[line.nLine] = std::move(suggestions);
-      }
-      m_context.lines.pop_back();
       return;
     }
     checkLineSyntax(m_context, line);
     // Reading stopped early: what is missing is the missing comma's doing.
     if (line.scanned.nStrayWordColumn == 0) {
+      checkLineNumbers(m_context, line);
       checkLineWords(m_context, line);
       checkLineDevices(m_context, line);
     }
     m_bFailed |= std::any_of(m_context.findings.begin() + long(nFindingsBefore), m_context.findings.end(),
                              [](const TFinding &f) { return f.nSeverity == TSeverity::kError; });
+  }
+
+  void lineRefused(int, const CString &sMessage) override {
+    explainRefusal(m_context, m_context.lines.back(), sMessage);
   }
 
  private:
@@ -139,6 +120,37 @@ bool bIsBoardChangeMessage(const THostMessage &message) {
   return std::wstring_view(message.sText.str()).substr(0, sLead.size()) == sLead;
 }
 
+// A board word that names no board of the platform leaves the record without a
+// board, and every line after it that names a port fails for that: one error,
+// at its source. The other lines are checked again as if the board line were
+// not there, and those findings replace theirs.
+void dropBoardCascade(CCheckContext &context, const CProgramText &program, const TCheckOptions &options) {
+  int nBoardLine = 0;
+  for (const TCheckedLine &line : context.lines)
+    if (line.nType == configTypeCircuitBoardType && line.bAccepted)
+      for (const TFinding &finding : context.findings)
+        if (finding.nLine == line.nLine && (finding.nRule == TRuleId::kUnknownWord || finding.nRule == TRuleId::kWordOfOtherPlatform)) nBoardLine = line.nLine;
+  if (nBoardLine == 0) return;
+  std::string sBytes = program.bytes();
+  const CProgramText::TLine &board = program.lines()[size_t(nBoardLine - 1)];
+  sBytes.replace(board.nOffset, board.nLength, "");
+  CHostSelectionScope selection;
+  CCapturingMessageSink quiet;
+  TCheckOptions again = options;
+  again.bSuggestPlatforms = false;
+  CHostRobotConfiguration config;
+  CString sPath;
+  context.config.getPathName(sPath);
+  config.setPathName(sPath);
+  TCheckResult result = checkProgram(config, CProgramText(std::move(sBytes)), again);
+  std::vector<TFinding> kept;
+  for (TFinding &finding : context.findings)
+    if (finding.nLine == nBoardLine) kept.push_back(std::move(finding));
+  for (TFinding &finding : result.findings)
+    if (finding.nLine != nBoardLine && finding.nLine > 0) kept.push_back(std::move(finding));
+  context.findings = std::move(kept);
+}
+
 }  // namespace
 
 TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &program, const TCheckOptions &options) {
@@ -153,12 +165,20 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
     context.bBoardKept = pToggles->getIDECircuitBoardType() == nBoardBefore;
     messages = std::move(capture.messages);
   }
+  // Each refusal at the word it is about, in the checker's words when it has them.
+  std::map<int, const TCheckedLine *> linesByNumber;
+  for (const TCheckedLine &line : context.lines) linesByNumber[line.nLine] = &line;
   for (const TConfigurationDiagnostic &refusal : result.refused) {
     TFinding finding = ruleFinding(TRuleId::kLineRefused, refusal.nLine, 0, {refusal.sMessage.toUtf8()});
-    const auto suggested = context.refusalSuggestions.find(refusal.nLine);
-    if (suggested != context.refusalSuggestions.end())
-      for (const std::wstring &sWord : suggested->second) finding.suggestions.push_back(utf8(sWord));
-    for (const std::wstring &sWord : closestMotorOptions(refusal.sMessage)) finding.suggestions.push_back(utf8(sWord));
+    const auto found = linesByNumber.find(refusal.nLine);
+    const TCheckedLine *pLine = found == linesByNumber.end() ? nullptr : found->second;
+    finding.nColumn = pLine ? CCheckContext::columnOf(*pLine, pLine->nRefusedParm) : 1;
+    // A line the tokenizer cut has that diagnostic first; the reader's refusal comes last.
+    const bool bLastOfLine = &refusal == &result.refused.back() || (&refusal + 1)->nLine != refusal.nLine;
+    if (pLine && !pLine->bAccepted && bLastOfLine) {
+      if (!pLine->sRefusalMessage.empty()) finding.sMessage = pLine->sRefusalMessage;
+      finding.suggestions = pLine->refusalSuggestions;
+    }
     context.findings.push_back(std::move(finding));
   }
   // Messages of the reading: the board change and the port-order rules.
@@ -176,6 +196,7 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
     }
     context.findings.push_back(std::move(finding));
   }
+  checkProgramLines(context);
   checkDevicesOnHubs(context);
   // Only a program the rules above pass is worth regenerating.
   const bool bErrorsSoFar = std::any_of(context.findings.begin(), context.findings.end(),
@@ -183,6 +204,7 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
   if (!bErrorsSoFar) checkRegeneratedBlock(context);
   if (options.bSuggestPlatforms) suggestOtherPlatforms(context, program);
 
+  dropBoardCascade(context, program, options);
   std::stable_sort(context.findings.begin(), context.findings.end(), [](const TFinding &a, const TFinding &b) {
     return a.nLine != b.nLine ? a.nLine < b.nLine : a.nColumn < b.nColumn;
   });

@@ -76,16 +76,9 @@ std::string excerpt(const CProgramText &program, int nLine, int nColumn, int nEn
 
 std::string renderText(const TFileFindings &file, const TTextOptions &options) {
   std::string sOut;
-  const std::string sError = severityLabel(TSeverity::kError, options.bColour);
   const std::string sNote = severityLabel(TSeverity::kNote, options.bColour);
   for (const TFinding &finding : file.findings) {
     if (options.bErrorsOnly && finding.nSeverity != TSeverity::kError) continue;
-    if (finding.nRule == TRuleId::kLineRefused) {
-      sOut += location(file.sFile, finding.nLine, 0) + sError + finding.sMessage + "\n";
-      if (!finding.suggestions.empty())
-        sOut += location(file.sFile, finding.nLine, 0) + sNote + "did you mean " + wordList(finding.suggestions) + "?\n";
-      continue;
-    }
     sOut += location(file.sFile, finding.nLine, finding.nColumn) + severityLabel(finding.nSeverity, options.bColour) +
             finding.sMessage + " [" + finding.code() + "]\n";
     if (options.bShowSource && file.pProgram)
