@@ -88,7 +88,8 @@ fuzz: fuzz-build
 fuzz-long:
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$${FUZZ_SECONDS:-3600} FUZZ_JOBS=2
 
-# The benchmarks (Google Benchmark), then the 10,000-program corpus timed against grep.
+# The benchmarks (Google Benchmark), then the 10,000-program corpus timed against grep,
+# then the figures that grow with the input (BENCH_BEFORE=OTHER_ROBOTCFG adds a build to compare).
 BENCH_BUILD_DIR ?= build-bench
 bench:
 	@[ -e /usr/include/benchmark/benchmark.h ] || ./.ci/install-deps bench
@@ -97,6 +98,7 @@ bench:
 	$(CMAKE) --build $(BENCH_BUILD_DIR) -j $(JOBS)
 	$(BENCH_BUILD_DIR)/bench/robotconfig_bench $(BENCH_ARGS)
 	bench/corpus_bench.sh $(BENCH_BUILD_DIR)/robotcfg
+	bench/scale_bench.sh $(BENCH_BUILD_DIR)/robotcfg $(BENCH_BEFORE)
 
 # Rewrites the manual page from the tool's help texts (a test compares them).
 man: build

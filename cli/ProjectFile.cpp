@@ -18,6 +18,7 @@
 #include <toml++/toml.h>
 #pragma pop_macro("NDEBUG")
 
+#include "robotconfig/host/DeviceCatalog.h"
 #include "robotconfig/host/Platform.h"
 
 namespace fs = std::filesystem;
@@ -241,6 +242,9 @@ std::string nearestProjectFile(fs::path folder) {
 
 }  // namespace
 
+bool readProjectSettingsFor(const std::string &sPath, bool bIsFolder, const TOptions &options,
+                            TProjectSettings &settings, std::string &sError);
+
 bool loadProjectFile(const std::string &sPath, TProjectSettings &settings, std::string &sError) {
   settings = TProjectSettings();
   settings.sPath = sPath;
@@ -285,6 +289,7 @@ bool parseProjectText(const std::string &sText, const std::string &sPath, TProje
       return false;
     }
     std::string sMessage;
+    if (key.str() == "board") settings.sBoardPlace = placeOf(sPath, value.source());
     if (!pKey->read(value, settings, sMessage)) {
       sError = placeOf(sPath, value.source()) + "'" + pKey->pzName + "': " + sMessage;
       return false;
@@ -293,9 +298,49 @@ bool parseProjectText(const std::string &sText, const std::string &sPath, TProje
   return true;
 }
 
+namespace {
+
+// True when `nBoard` is a board of platform `nKind`: its own board, or one its board menu offers.
+bool bBoardOfPlatform(TControllerBoardType nBoard, int nKind) {
+  const CPlatformType *pPlatform = getPlatformTypeForKind(nKind);
+  if (!pPlatform || nBoard == pPlatform->nDefaultBoard) return true;
+  for (const TDeviceTypeMenuItem *pRow = getArduinoCircuitBoardTypeMenuDefn(); pRow && pRow->nPlatformMask != 0; ++pRow)
+    if (pRow->nValue == nBoard && (pRow->nPlatformMask & (1u << nKind))) return true;
+  return false;
+}
+
+// A board of another platform would make every line of every program fail:
+// it is refused where it is named, the command line or the project file.
+bool boardFitsPlatform(const TProjectSettings &settings, const TOptions &options, std::string &sError) {
+  const int nKind = !options.bPlatformGiven && settings.bHasPlatform ? settings.nPlatformKind : options.nPlatformKind;
+  const bool bFromFile = !options.bBoardGiven && settings.bHasBoard;
+  const TControllerBoardType nBoard = options.bBoardGiven ? options.nBoard : bFromFile ? settings.nBoard : -1;
+  // Board 0, no board at all, suits every platform.
+  if (nBoard <= 0 || bBoardOfPlatform(nBoard, nKind)) return true;
+  const CPlatformType *pPlatform = getPlatformTypeForKind(nKind);
+  const std::string sPlatform = CString(pPlatform->pPlatformParms->pPlatformName).toUtf8();
+  std::string sBoards;
+  for (const TDeviceTypeMenuItem *pRow = getArduinoCircuitBoardTypeMenuDefn(); pRow && pRow->nPlatformMask != 0; ++pRow)
+    if ((pRow->nPlatformMask & (1u << nKind)) && pRow->pzKeyword && *pRow->pzKeyword)
+      sBoards += (sBoards.empty() ? "" : ", ") + CString(pRow->pzKeyword).toUtf8();
+  const std::string sBoard = "board '" + CString(getCktBoardNameString(nBoard)).toUtf8() + "' (" +
+                             std::to_string(nBoard) + ") is not a board of " + sPlatform +
+                             (sBoards.empty() ? ", which has no board choice" : " (its boards: " + sBoards + ")");
+  sError = bFromFile ? settings.sBoardPlace + "'board': " + sBoard : "--board: " + sBoard;
+  return false;
+}
+
+}  // namespace
+
 bool projectSettingsFor(const std::string &sPath, bool bIsFolder, const TOptions &options,
                         TProjectSettings &settings, std::string &sError) {
   settings = TProjectSettings();
+  if (!readProjectSettingsFor(sPath, bIsFolder, options, settings, sError)) return false;
+  return boardFitsPlatform(settings, options, sError);
+}
+
+bool readProjectSettingsFor(const std::string &sPath, bool bIsFolder, const TOptions &options,
+                            TProjectSettings &settings, std::string &sError) {
   if (options.bNoConfig) return true;
   std::string sFile = options.sConfigPath;
   if (sFile.empty()) {

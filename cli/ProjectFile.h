@@ -18,6 +18,7 @@ struct TProjectSettings {
   int nPlatformKind = -1;
   bool bHasBoard = false;
   TControllerBoardType nBoard = -1;
+  std::string sBoardPlace;  ///< "FILE:LINE:COL: " of the board value, for messages
   bool bHasExternal = false;
   bool bExternalControllers = false;
   std::vector<std::string> extensions{".c"};
@@ -41,7 +42,8 @@ bool parseProjectText(const std::string &sText, const std::string &sPath, TProje
 
 /// The project file of a program or folder (`sPath`; "" stands for the
 /// current folder): --config's, none with --no-config, or the nearest one
-/// found upwards. False (with the message) when that file is bad.
+/// found upwards. False (with the message) when that file is bad, or when
+/// the board it or the command line names is no board of the platform.
 bool projectSettingsFor(const std::string &sPath, bool bIsFolder, const TOptions &options,
                         TProjectSettings &settings, std::string &sError);
 

@@ -52,8 +52,9 @@ std::vector<std::string> blockLines(const std::string &sText) {
   std::vector<std::string> lines;
   const CProgramText program(sText);
   for (size_t n = 0; n < program.lines().size(); ++n) {
-    const std::string sLine(program.lineText(n));
-    if (sLine.rfind("#pragma config", 0) == 0) lines.push_back(sLine);
+    TLineScan scan;
+    if (classifySourceBytes(program.lineText(n), scan) == lineTypeConfigPragma)
+      lines.push_back(std::string(program.lineText(n)));
   }
   return lines;
 }

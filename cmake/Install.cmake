@@ -50,6 +50,6 @@ if(TARGET robotconfig_session)
 endif()
 
 if(TARGET robotcfg)
-  install(TARGETS robotcfg RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(TARGETS robotcfg robotcfg-serve RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/docs/robotcfg.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 endif()

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,22 @@ testing_support::TRunResult run(const std::string &sCommand, const TProgram &p, 
   return runRobotcfg(args);
 }
 
+// True when `sProgram` holds the lines of `sBlock` in a row, each perhaps
+// followed by the comment that stood after its ')'.
+bool bHoldsBlock(const std::string &sProgram, const std::string &sBlock) {
+  const size_t nFirstEnd = sBlock.find('\n');
+  size_t nAt = sProgram.find(sBlock.substr(0, nFirstEnd));
+  if (nAt == std::string::npos) return false;
+  std::istringstream block(sBlock);
+  for (std::string sLine; std::getline(block, sLine);) {
+    if (sProgram.compare(nAt, sLine.size(), sLine) != 0) return false;
+    nAt = sProgram.find('\n', nAt);
+    if (nAt == std::string::npos) return false;
+    ++nAt;
+  }
+  return true;
+}
+
 TEST(FrontEnds, EachRefusesWhatFormatRefusesAndWritesWhatFormatWrites) {
   const fs::path scratch = fs::temp_directory_path() / ("robotcfg-front-ends-" + std::to_string(getpid()));
   fs::create_directories(scratch);
@@ -107,7 +124,7 @@ TEST(FrontEnds, EachRefusesWhatFormatRefusesAndWritesWhatFormatWrites) {
     } else {
       ++nWritten;
       EXPECT_EQ(generate.nExit, 0) << generate.sErr;
-      EXPECT_NE(format.sOut.find(generate.sOut), std::string::npos) << generate.sOut;
+      EXPECT_TRUE(bHoldsBlock(format.sOut, generate.sOut)) << generate.sOut;
       EXPECT_EQ(apply.sOut, format.sOut) << apply.sErr;
       EXPECT_TRUE(state["editable"].get<bool>());
       EXPECT_EQ(save.nStatus, 200) << save.sBody;

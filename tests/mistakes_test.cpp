@@ -117,7 +117,8 @@ TEST(Examples, OutputsMatchTheRecordedOnes) {
     // format reports what check reports, and prints nothing when it refuses.
     const TRunResult format = run("format", c);
     EXPECT_EQ(format.sOut, sExpectedFormat);
-    EXPECT_EQ(format.sErr, sExpectedCheck);
+    // The count of available fixes closes check's report only.
+    EXPECT_EQ(format.sErr, sExpectedCheck.substr(0, std::min(sExpectedCheck.size(), sExpectedCheck.find("robotcfg: "))));
     EXPECT_EQ(format.nExit, nExit);
     EXPECT_EQ(nExit == 1, sExpectedFormat.empty());
   }
@@ -142,14 +143,8 @@ TEST(Mistakes, FixesAreRecorded) {
     const std::string sFixed = readFile(copy);
     EXPECT_EQ(run("check", fixing, "--fix").nExit, fix.nExit);
     EXPECT_EQ(readFile(copy), sFixed) << "a second --fix changed the program";
-    // Errors without a safe fix are those whose line lacks the "[*]" mark.
-    std::istringstream expected(readFile(kRoot / (sStem + ".expected")));
-    bool bUnfixable = false;
-    for (std::string sLine; std::getline(expected, sLine);)
-      bUnfixable |= sLine.find(": error: ") != std::string::npos && sLine.find("[*]") == std::string::npos;
-    if (!bUnfixable) {
-      EXPECT_EQ(fix.nExit, 0) << fix.sErr;
-    }
+    // Every safe fix was applied: nothing left is marked fixable.
+    EXPECT_EQ(fix.sErr.find("[*]"), std::string::npos) << fix.sErr;
   }
   fs::remove_all(folder);
 }

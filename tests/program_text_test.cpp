@@ -72,6 +72,11 @@ TEST(ProgramText, ReadsEveryConfigurationLineAndReportsRefusedOnes) {
   EXPECT_TRUE(readProgramConfiguration(config, CProgramText("int y;\n")).empty());
   EXPECT_TRUE(config.getDatalogSeries().empty());
 
+  // The compiler does not see lines inside a /* */ comment, and neither does reading.
+  EXPECT_TRUE(readProgramConfiguration(config, CProgramText("/* x\n#pragma config(Foo)\n*/ int y; /* */\n"
+                                                            "#pragma config(DatalogSeries, 0, light)\n"))
+                  .empty());
+  EXPECT_EQ(config.getDatalogSeries().size(), 1u);
 }
 
 // Each case also shows that replacing again changes nothing more.
@@ -97,6 +102,14 @@ TEST(ProgramText, ReplacesTheWholeBlock) {
       {"#pragma config(A)\r\n\r\nint x;\r\n", kBlockCrLf + "\r\nint x;\r\n"},
       // A byte order mark belongs to no line and is kept.
       {kBom + "#pragma config(UserModel, \"old\")\nint x;\n", kBom + kBlock + "int x;\n"},
+      // Lines inside a /* */ comment are no part of the block; a "/*" in a string opens none.
+      {"/*\n#pragma config(A, 1)\n" + kComment + "\n*/\nint x;\n", kBlock + "/*\n#pragma config(A, 1)\n" + kComment + "\n*/\nint x;\n"},
+      {"char *s = \"/*\";\n#pragma config(A)\n", "char *s = \"/*\";\n" + kBlock},
+      // A comment after ')' goes to its device's line, or stays where its line stood.
+      {"#pragma config(UserModel, \"old\")  // mine\nint x;\n",
+       "#pragma config(UserModel, \"m\")  // mine\n" + kComment + "\n\nint x;\n"},
+      {"#pragma config(A, 1) // a\nint x;\n", kBlock + "// a\nint x;\n"},
+      {"#pragma config(UserModel, \"old\") /* a\nb */\nint x;\n", kBlock + "/* a\nb */\nint x;\n"},
       // An empty generated text leaves the empty-block marker, or no block at all.
       {"#pragma config(CLICK)\n" + kComment + "\n\nint x;\n", "//*!!!!*//\n\nint x;\n", true},
       {"//*!!!!*//\n\nint x;\n", "//*!!!!*//\n\nint x;\n", true},

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "robotconfig/core/RobotConfiguration.h"
+#include "robotconfig/core/LineScan.h"
+#include "robotconfig/program/ProgramText.h"
 
 namespace {
 
@@ -127,6 +131,63 @@ TEST(Tokenizer, ParmsWrittenOnlyWhenTheLineEnds) {
   EXPECT_EQ(parms.sParms[1].str(), L"old1");
 }
 
+// The scan's spans point at its tokens: each stored token is the text its
+// span covers (without the quotes of a quoted parameter, cut as stored), the
+// spans follow each other, and the layout's columns lie on the line.
+void expectSpansHoldTokens(const std::wstring &line) {
+  TTokenizedConfigParms parms, tokenized;
+  TLineScan scan;
+  const TTokenizedLineType nType = scanSourceLine(CString(line), parms, scan);
+  ASSERT_EQ(nType, CRobotConfigurationBasic::nTokenizeLine(CString(line), tokenized));
+  ASSERT_EQ(scan.nType, nType);
+  if (nType != lineTypeConfigPragma && nType != lineTypeMarkerComment) return;
+  ASSERT_EQ(scan.nTokens, parms.nNumbOfParms);
+  int nEndBefore = 0;
+  for (int n = 0; n < scan.nTokens; ++n) {
+    const TTokenSpan &span = scan.spans[size_t(n)];
+    ASSERT_GT(span.nFirstColumn, nEndBefore) << n;
+    ASSERT_GE(span.nLastColumn, span.nFirstColumn - 1) << n;
+    ASSERT_LE(span.nLastColumn, int(line.size())) << n;
+    std::wstring sWritten = line.substr(size_t(span.nFirstColumn - 1), size_t(span.nLastColumn - span.nFirstColumn + 1));
+    // A marker line's text after a marker in its first token comes without quotes.
+    const bool bMarkerText = nType == lineTypeMarkerComment && n == 0 && span.nFirstColumn > 5 &&
+                             line.compare(size_t(span.nFirstColumn - 6), 5, L"//*!!") == 0;
+    if (!bMarkerText && !sWritten.empty() && sWritten[0] == L'"') {
+      sWritten.erase(0, 1);
+      if (!sWritten.empty() && sWritten.back() == L'"') sWritten.pop_back();
+    }
+    // The marker counts toward the first token's length.
+    const size_t nKept = size_t(kMaxConfigTokenLength) - (bMarkerText ? 5 : 0);
+    ASSERT_EQ(sWritten.substr(0, nKept), parms.sParms[size_t(n)].str()) << n;
+    ASSERT_EQ(parms.sParms[size_t(n)].str(), tokenized.sParms[size_t(n)].str()) << n;
+    nEndBefore = span.nLastColumn;
+  }
+  for (const int nColumn : {scan.nTrailingColumn, scan.strayWord.nFirstColumn}) ASSERT_LE(nColumn, int(line.size()));
+}
+
+// Every line of the fuzz corpora (the inputs that once broke something).
+TEST(Tokenizer, SpansHoldTheTokensOnTheFuzzCorpora) {
+  namespace fs = std::filesystem;
+  size_t nLines = 0;
+  for (const auto &entry : fs::recursive_directory_iterator(fs::path(ROBOTCONFIG_SOURCE_DIR) / "fuzz/corpus")) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const CProgramText program(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()));
+    for (size_t i = 0; i < program.lines().size(); ++i, ++nLines) {
+      SCOPED_TRACE(entry.path().string() + ":" + std::to_string(i + 1));
+      ASSERT_NO_FATAL_FAILURE(expectSpansHoldTokens(program.lineString(i).str()));
+      // Classifying the bytes gives the type and layout of the decoded line.
+      TTokenizedConfigParms parms;
+      TLineScan decoded, bytes;
+      const std::string_view line = program.lineText(i).substr(0, CProgramText::kMaxDecodedLineBytes);
+      ASSERT_EQ(classifySourceBytes(line, bytes), scanSourceLine(program.lineString(i), parms, decoded));
+      ASSERT_EQ(bytes.nTokens, decoded.nTokens);
+      ASSERT_EQ(bytes.bClosed, decoded.bClosed);
+    }
+  }
+  EXPECT_GT(nLines, 1000u);
+}
+
 // Random lines over the characters the reader acts on: results stay in range,
 // stored tokens within their limits, and unused slots empty.
 TEST(Tokenizer, RandomLinesStayWithinLimits) {
@@ -140,6 +201,7 @@ TEST(Tokenizer, RandomLinesStayWithinLimits) {
     const int nParts = int(rng() % 40);
     for (int i = 0; i < nParts; ++i)
       line += rng() % 3 == 0 ? words[rng() % 7] : std::wstring(1, alphabet[rng() % alphabet.size()]);
+    ASSERT_NO_FATAL_FAILURE(expectSpansHoldTokens(line)) << std::string(line.begin(), line.end());
     TTokenizedConfigParms parms = sentinelParms();
     const TTokenizedLineType nType = CRobotConfigurationBasic::nTokenizeLine(CString(line), parms);
     ASSERT_GE(nType, lineTypeBlank);

@@ -25,8 +25,12 @@ struct TCheckedLine {
   TConfigTypes nType = configTypeNotFound;
   bool bAccepted = false;
   std::set<int> reportedParms;  ///< parameters a finding (of any weight) is about
-  std::vector<std::wstring> keywordSuggestions;  ///< for a refused line with an unknown keyword
-  CString sLineText;
+  /// A refused line explained: the parameter the refusal is about (-1: the
+  /// keyword), the checker's words for it ("" keeps the reader's) and the
+  /// words that would be accepted.
+  int nRefusedParm = 0;
+  std::string sRefusalMessage;
+  std::vector<std::string> refusalSuggestions;
 };
 
 /// Who holds a sensor port that is not a sensor of its own.
@@ -61,7 +65,11 @@ class CCheckContext {
   CHostRobotConfiguration &config;
   const CProgramText &program;
   std::vector<TFinding> findings;
+  /// The configuration lines, in order, refused ones included (a refusal is
+  /// explained from its line).
   std::vector<TCheckedLine> lines;
+  /// Configuration lines read, refused ones included.
+  size_t nConfigLines = 0;
   /// Device key ("Sensor#3") -> index in `lines` of the line that defined it.
   std::map<std::string, size_t> definitions;
   /// Sensor port -> line that put a sensor of its own there.
@@ -93,6 +101,9 @@ class CCheckContext {
   std::map<int, int> replacedByModel;
 };
 
+/// How a user turns on the external motor/servo controllers: the option or the project-file key.
+inline constexpr const char *kExternalControllersAdvice =
+    "add --external-controllers, or set external-controllers = true in robotcfg.toml";
 /// Motor types that older programs name and the record turns into current ones.
 constexpr TMotorTypes kFirstLegacyMotorType = 26;
 constexpr TMotorTypes kLastLegacyMotorType = 31;
@@ -110,6 +121,15 @@ void checkLineSyntax(CCheckContext &context, TCheckedLine &line);
 void checkLineWords(CCheckContext &context, TCheckedLine &line);
 /// Repeated devices, claimed ports, drive slots and names (RC201, RC301, RC302, RC40x).
 void checkLineDevices(CCheckContext &context, TCheckedLine &line);
+/// Numbers against the ranges of their fields (RC108).
+void checkLineNumbers(CCheckContext &context, TCheckedLine &line);
+/// The first number of a line its field cannot hold: its parameter, what is
+/// wrong and a word the user probably meant ("" when none); false when none.
+bool findNumberProblem(const TCheckedLine &line, int &nParm, std::string &sMessage, std::string &sSuggestion);
+/// A refused line: which parameter the refusal is about, in the checker's words, with the closest words.
+void explainRefusal(CCheckContext &context, TCheckedLine &line, const CString &sError);
+/// Lines the compiler skips: configuration lines in comments, misspelt pragmas (RC015, RC016).
+void checkProgramLines(CCheckContext &context);
 /// Before the first line: the record's facts as reading starts.
 void takeFirstFacts(CCheckContext &context);
 /// After each line: which facts the line set, or restated for its device.
@@ -118,6 +138,10 @@ void noteLineFacts(CCheckContext &context);
 void checkDevicesOnHubs(CCheckContext &context);
 /// After reading: definitions the regenerated block no longer carries (RC901, RC902).
 void checkRegeneratedBlock(CCheckContext &context);
+/// True when the current platform reads every configuration line of
+/// `program` and the line rules find no error in it; the reading ends at the
+/// first failing line (no regeneration, no later passes).
+bool bLinesPassOnCurrentPlatform(const CProgramText &program);
 /// Platforms that read the file without errors (RC501).
 void suggestOtherPlatforms(CCheckContext &context, const CProgramText &program);
 

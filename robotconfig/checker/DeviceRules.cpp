@@ -193,6 +193,16 @@ void checkName(CCheckContext &context, TCheckedLine &line) {
   const CString &sName = line.parms.sParms[2];
   if (sName.IsEmpty()) return;
   if (!bIsIdentifier(sName.str())) {
+    if (sName.Find(L' ') >= 0 || sName.Find(L'\t') >= 0) {
+      CString sJoined(sName);
+      sJoined.Trim();
+      sJoined.Replace(L' ', L'_');
+      sJoined.Replace(L'\t', L'_');
+      TFinding &finding = context.report(line, TRuleId::kInvalidName, 2, {quoted(sName)});
+      finding.sMessage = quoted(sName) + " is a name with a blank, which a name cannot hold; use '_'";
+      if (bIsIdentifier(sJoined.str())) finding.suggestions.push_back(utf8(sJoined));
+      return;
+    }
     TFinding &finding = context.report(line, TRuleId::kInvalidName, 2, {quoted(sName)});
     // Renaming changes what the program's code must call the device: never without asking.
     const std::string sRenamed = utf8(identifierLike(sName.str()));
@@ -247,7 +257,18 @@ void checkDevicesOnHubs(CCheckContext &context) {
     // A warning about a line's other words does not excuse its port.
     if (!line.bAccepted) continue;
     const CString &sPort = line.parms.sParms[1];
-    if (line.nType == configTypeMotor) {
+    if (line.nType == configTypeSensor && bIsBrickPlatform(pToggles->getPlatformKind())) {
+      // The port's wire leads to the controller chain of a Hubs line.
+      const int nPort = config.getIndexForSensorName(sPort);
+      const auto &hubs = config.getSettings().nSensorPortHubs;
+      if (nPort < 0 || nPort >= int(hubs.size()) || hubs[size_t(nPort)][0] <= 0) continue;
+      // The chain's own controller type is what the port is meant to hold.
+      const TSensorTypes nType = getSensorTypeIndex(line.parms.sParms[3], true);
+      if (nType <= 0 || nType == getSensorTypeIndex(L"sensorI2CMuxController", true)) continue;
+      context.report(line, TRuleId::kSensorOnControllerPort, 1,
+                     {"sensor port " + quoted(sPort) +
+                      " carries the motor/servo controller chain of the 'Hubs' line, so no sensor can be there"});
+    } else if (line.nType == configTypeMotor) {
       const int nMotor = config.getIndexForDefaultMotorName(sPort);
       if (nMotor < 0 || config.bIsValidMotorPort(nMotor) || config.getMotorTypeInConfig(nMotor) == 0) continue;
       context.report(line, TRuleId::kMissingHub, 1,
@@ -261,7 +282,7 @@ void checkDevicesOnHubs(CCheckContext &context) {
                      {"servo", quoted(sPort),
                       !bBrick   ? "does not exist on " + utf8(pPlatformData->pPlatformParms->pPlatformName)
                       : bToggle ? "is on a controller the configuration does not declare; add a 'Hubs' line for it"
-                                : "needs external motor/servo controllers (--external-controllers)"});
+                                : "needs external motor/servo controllers: " + std::string(kExternalControllersAdvice)});
     }
   }
 }

@@ -61,13 +61,14 @@ struct TFinding {
   TSeverity nSeverity = TSeverity::kError;
   int nLine = 0;
   int nColumn = 0;  ///< 0 for a finding about the whole file
+  /// Where the finding's text ends, exclusive (the column after its last
+  /// character), when it is about a token or a stretch of a line; 0 when
+  /// only the start is known.
+  int nEndLine = 0;
+  int nEndColumn = 0;
   std::string sMessage;
   std::vector<std::string> suggestions;  ///< words that would be accepted, best first
   std::vector<TRelatedLocation> related;
-  /// Where the finding's text ends, exclusive (the column after its last
-  /// character); 0 when only the start is known.
-  int nEndLine = 0;
-  int nEndColumn = 0;
   std::optional<TFix> fix;  ///< how to remove it, when the checker knows
   /// "RC101".
   const char *code() const { return ruleCode(nRule); }

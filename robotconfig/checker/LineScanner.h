@@ -1,10 +1,12 @@
 // Where the tokens of a configuration line stand, and what the tokenizer
 // forgives in it: a missing ')', text after ')', two words in one parameter.
+// All of it comes from the one scan the reading road makes of each line.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "robotconfig/core/LineScan.h"
 #include "robotconfig/host/CString.h"
 
 /// The layout of one "#pragma config(...)" line.
@@ -17,14 +19,15 @@ struct TScannedLine {
   int nStrayWordColumn = 0;  ///< column of a word that follows another without a comma; 0 when none
   std::wstring sStrayWord;   ///< that word
   int nStrayAfter = 0;       ///< index of the parameter the stray word follows
-  /// Last column of each stored token (quotes included), beside `columns`;
-  /// an empty token ends one column before it starts.
+  /// Last column of each stored token (quotes included), beside `columns`.
   std::vector<int> lastColumns;
+  int nFirstColumn = 1;      ///< the line's first non-blank character
+  int nLength = 0;           ///< characters of the line
 };
 
 /// The column after the token that starts at `nColumn` (1-based) of `sLine`:
 /// up to the next comma, parenthesis or blank; `nColumn` when none starts there.
 int tokenEndColumn(const std::wstring &sLine, int nColumn);
 
-/// Scans a line that the tokenizer classified as a configuration line.
-TScannedLine scanConfigLine(const CString &sLine);
+/// The layout a scan of `sLine` found (`sLine` is read only for a stray word).
+TScannedLine scannedLayout(const CString &sLine, const TLineScan &scan);

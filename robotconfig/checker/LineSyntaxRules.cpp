@@ -1,6 +1,7 @@
 // What the tokenizer forgives in a line: the record reads it, but the text
 // says more (or less) than what is read.
 #include "robotconfig/checker/CheckContext.h"
+#include "robotconfig/host/DeviceCatalog.h"
 
 namespace {
 
@@ -20,8 +21,32 @@ constexpr TParameterLimit kParameterLimits[] = {
 
 }  // namespace
 
+// True when a word that follows a name without a comma is the rest of the
+// name (a name with a blank) rather than the next parameter (a missing comma).
+bool bContinuesName(const TCheckedLine &line) {
+  const TScannedLine &scanned = line.scanned;
+  const CString sWord(scanned.sStrayWord);
+  switch (line.nType) {
+    case configTypeMotor: return scanned.nStrayAfter == 2 && getMotorTypedefNameIndex(sWord, -1) < 0;
+    case configTypeSensor: return scanned.nStrayAfter == 2 && getSensorTypeIndex(sWord, true) < 0;
+    case configTypeServo: return scanned.nStrayAfter == 2 && getServoTypedefNameIndex(sWord) < 0;
+    case configTypeRenameMotor:
+    case configTypeRenameSensor: return scanned.nStrayAfter == 2;
+    default: return false;
+  }
+}
+
 void checkLineSyntax(CCheckContext &context, TCheckedLine &line) {
   const TScannedLine &scanned = line.scanned;
+  if (scanned.nStrayWordColumn > 0 && bContinuesName(line)) {
+    const CString &sName = line.parms.sParms[2];
+    const std::string sJoined = utf8(sName) + "_" + utf8(scanned.sStrayWord);
+    TFinding &finding = context.report(line, TRuleId::kInvalidName, 2, {});
+    finding.sMessage = "'" + utf8(sName) + " " + utf8(scanned.sStrayWord) +
+                       "' is a name with a blank, which a name cannot hold; use '_'";
+    finding.suggestions.push_back(sJoined);
+    return;
+  }
   if (scanned.nStrayWordColumn > 0) {
     TFinding &finding = context.report(line, TRuleId::kMissingComma, scanned.nStrayAfter, {quoted(scanned.sStrayWord)});
     finding.nColumn = scanned.nStrayWordColumn;
@@ -39,9 +64,11 @@ void checkLineSyntax(CCheckContext &context, TCheckedLine &line) {
   if (scanned.nTrailingColumn > 0) {
     TFinding &finding = context.report(line, TRuleId::kTextAfterParenthesis, -1, {});
     finding.nColumn = scanned.nTrailingColumn;
+    finding.nEndLine = line.nLine;
+    finding.nEndColumn = scanned.nLength + 1;
   } else if (!scanned.bClosed) {
     TFinding &finding = context.report(line, TRuleId::kMissingParenthesis, -1, {});
-    finding.nColumn = line.sLineText.GetLength() + 1;
+    finding.nColumn = scanned.nLength + 1;
     // The parenthesis closes the last parameter, before any blanks that end the line.
     const int nAt = scanned.lastColumns.empty() ? finding.nColumn : scanned.lastColumns.back() + 1;
     finding.fix = TFix{"insert ')'", TFixApplicability::kSafe, {{line.nLine, nAt, line.nLine, nAt, ")"}}};

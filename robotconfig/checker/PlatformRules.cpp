@@ -3,7 +3,6 @@
 #include <set>
 
 #include "robotconfig/checker/CheckContext.h"
-#include "robotconfig/checker/ProgramChecker.h"
 #include "robotconfig/checker/RuleTable.h"
 #include "robotconfig/host/HostMessages.h"
 #include "robotconfig/host/Platform.h"
@@ -13,16 +12,21 @@ namespace {
 // Lines with an error before a hint is worth the extra reads.
 constexpr int kFailingLinesForHint = 2;
 // Configuration lines beyond which the reads on every platform cost too much:
-// real blocks hold a few dozen.
+// real blocks hold a few dozen. The hint reads each other platform once, up
+// to its first failing line, so it costs at most this many lines a platform.
 constexpr size_t kMaxLinesForHint = 1000;
 
 }  // namespace
 
 void suggestOtherPlatforms(CCheckContext &context, const CProgramText &program) {
   std::set<int> failingLines;
-  for (const TFinding &finding : context.findings)
-    if (finding.nSeverity == TSeverity::kError && finding.nLine > 0) failingLines.insert(finding.nLine);
-  if (int(failingLines.size()) < kFailingLinesForHint || context.lines.size() > kMaxLinesForHint) return;
+  for (const TFinding &finding : context.findings) {
+    if (finding.nSeverity != TSeverity::kError || finding.nLine <= 0) continue;
+    // A misspelt pragma or a line in a comment fails on every platform: no other reads the file cleanly.
+    if (finding.nRule == TRuleId::kMisspeltPragma || finding.nRule == TRuleId::kLineInComment) return;
+    failingLines.insert(finding.nLine);
+  }
+  if (int(failingLines.size()) < kFailingLinesForHint || context.nConfigLines > kMaxLinesForHint) return;
   const int nCurrent = pToggles->getPlatformKind();
   const bool bToggle = pToggles->bIsToggleEnabled(kToggleExternalControllers, kToggleQueryLevel) != 0;
   std::string sClean;
@@ -32,10 +36,7 @@ void suggestOtherPlatforms(CCheckContext &context, const CProgramText &program) 
     if (!pPlatform) continue;
     CHostSelectionScope scope;
     selectHostPlatform(nKind, -1, bToggle);
-    TCheckOptions options;
-    options.bSuggestPlatforms = false;
-    const TCheckResult result = checkProgramText(program, options);
-    if (result.nErrors > 0) continue;
+    if (!bLinesPassOnCurrentPlatform(program)) continue;
     if (!sClean.empty()) sClean += ", ";
     sClean += utf8(pPlatform->pPlatformParms->pPlatformName) + " (--platform " + utf8(pPlatform->pKeyword) + ")";
   }

@@ -1,6 +1,7 @@
 #include "robotconfig/checker/ProgramChecker.h"
 
 #include <algorithm>
+#include <map>
 #include <string_view>
 
 #include "robotconfig/checker/CheckContext.h"
@@ -19,12 +20,7 @@ std::string quoted(const CString &s) { return "'" + s.toUtf8() + "'"; }
 
 int CCheckContext::columnOf(const TCheckedLine &line, int nParm) {
   if (nParm >= 0 && size_t(nParm) < line.scanned.columns.size()) return line.scanned.columns[size_t(nParm)];
-  if (nParm < 0) {
-    // The line's first non-blank character.
-    const std::wstring &s = line.sLineText.str();
-    const size_t n = s.find_first_not_of(L" \t");
-    return n == std::wstring::npos ? 1 : int(n) + 1;
-  }
+  if (nParm < 0) return line.scanned.nFirstColumn;  // the line's first non-blank character
   return line.scanned.columns.empty() ? 1 : line.scanned.columns.back();
 }
 
@@ -52,37 +48,28 @@ TFinding &CCheckContext::report(TCheckedLine &line, TRuleId nRule, int nParm, st
 
 namespace {
 
-// The option words closest to the word a Motor line was refused for; none for other refusals.
-std::vector<std::wstring> closestMotorOptions(const CString &sRefusal) {
-  const std::wstring sFormat = kBadMotorParmMessage;
-  const std::wstring sPrefix = sFormat.substr(0, sFormat.find(L"%s"));
-  const std::wstring &sText = sRefusal.str();
-  if (sText.rfind(sPrefix, 0) != 0 || sText.size() < sPrefix.size() + 1) return {};
-  std::vector<std::wstring> options;
-  for (const wchar_t *pzWord : motorOptionKeywords()) options.emplace_back(pzWord);
-  return closestWords(sText.substr(sPrefix.size(), sText.size() - sPrefix.size() - 1), options);
-}
-
-// The configuration keywords closest to a word no keyword matches.
-std::vector<std::wstring> closestKeywords(const CString &sWord) {
-  std::vector<std::wstring> keywords;
-  for (TConfigTypes nType = 0; nType < kNumbOfConfigTypes; ++nType)
-    keywords.push_back(TConfigTypeDefns::getConfigTypeName(nType));
-  return closestWords(sWord.str(), keywords);
-}
-
 // Watches the road: keeps each line with its layout and runs the line rules
 // right after the reader, while the record holds what the line left.
 class CLineChecker : public CReadingObserver {
  public:
-  explicit CLineChecker(CCheckContext &context) : m_context(context) {}
+  /// `bStopAtError`: end the reading at the first line with an error.
+  explicit CLineChecker(CCheckContext &context, bool bStopAtError = false)
+      : m_context(context), m_bStopAtError(bStopAtError) {}
 
-  void beforeLine(int nLine, const TTokenizedConfigParms &parms) override {
+  bool bStopReading() const override { return m_bStopAtError && m_bFailed; }
+  /// A line was refused, cut or given an error.
+  bool bFailed() const { return m_bFailed; }
+
+  void beforeLine(int nLine, const TTokenizedConfigParms &parms, const TLineScan &scan) override {
     TCheckedLine line;
     line.nLine = nLine;
     line.parms = parms;
-    line.sLineText = m_context.program.lineString(size_t(nLine - 1));
-    line.scanned = scanConfigLine(line.sLineText);
+    // The line's text is needed again only to quote a stray word.
+    line.scanned = scannedLayout(scan.strayWord.nFirstColumn > 0 ? m_context.program.lineString(size_t(nLine - 1))
+                                                                  : CString(),
+                                 scan);
+    ++m_context.nConfigLines;
+    m_bFailed |= scan.bCut;
     line.nType = TConfigTypeDefns::lookupConfigType(parms.sParms[0]);
     m_context.lines.push_back(std::move(line));
     if (!m_context.bFactsTaken) takeFirstFacts(m_context);
@@ -95,22 +82,33 @@ class CLineChecker : public CReadingObserver {
 
   void afterLine(int, const TTokenizedConfigParms &, bool bAccepted) override {
     TCheckedLine &line = m_context.lines.back();
+    const size_t nFindingsBefore = m_context.findings.size();
     line.bAccepted = bAccepted;
     noteLineFacts(m_context);
-    // A refused line has its reader's message; only a misspelt keyword gets a hint.
+    // A refused line is explained once its message is known (lineRefused).
     if (!bAccepted) {
-      if (line.nType == configTypeNotFound) line.keywordSuggestions = closestKeywords(line.parms.sParms[0]);
+      m_bFailed = true;
       return;
     }
     checkLineSyntax(m_context, line);
     // Reading stopped early: what is missing is the missing comma's doing.
-    if (line.scanned.nStrayWordColumn > 0) return;
-    checkLineWords(m_context, line);
-    checkLineDevices(m_context, line);
+    if (line.scanned.nStrayWordColumn == 0) {
+      checkLineNumbers(m_context, line);
+      checkLineWords(m_context, line);
+      checkLineDevices(m_context, line);
+    }
+    m_bFailed |= std::any_of(m_context.findings.begin() + long(nFindingsBefore), m_context.findings.end(),
+                             [](const TFinding &f) { return f.nSeverity == TSeverity::kError; });
+  }
+
+  void lineRefused(int, const CString &sMessage) override {
+    explainRefusal(m_context, m_context.lines.back(), sMessage);
   }
 
  private:
   CCheckContext &m_context;
+  bool m_bStopAtError = false;
+  bool m_bFailed = false;
 };
 
 // True for the message box that tells of the program's board replacing the IDE's:
@@ -119,6 +117,37 @@ bool bIsBoardChangeMessage(const THostMessage &message) {
   const std::wstring_view sFormat(kBoardChangeMessageFormat);
   const std::wstring_view sLead = sFormat.substr(0, sFormat.find(L'%'));
   return std::wstring_view(message.sText.str()).substr(0, sLead.size()) == sLead;
+}
+
+// A board word that names no board of the platform leaves the record without a
+// board, and every line after it that names a port fails for that: one error,
+// at its source. The other lines are checked again as if the board line were
+// not there, and those findings replace theirs.
+void dropBoardCascade(CCheckContext &context, const CProgramText &program, const TCheckOptions &options) {
+  int nBoardLine = 0;
+  for (const TCheckedLine &line : context.lines)
+    if (line.nType == configTypeCircuitBoardType && line.bAccepted)
+      for (const TFinding &finding : context.findings)
+        if (finding.nLine == line.nLine && (finding.nRule == TRuleId::kUnknownWord || finding.nRule == TRuleId::kWordOfOtherPlatform)) nBoardLine = line.nLine;
+  if (nBoardLine == 0) return;
+  std::string sBytes = program.bytes();
+  const CProgramText::TLine &board = program.lines()[size_t(nBoardLine - 1)];
+  sBytes.replace(board.nOffset, board.nLength, "");
+  CHostSelectionScope selection;
+  CCapturingMessageSink quiet;
+  TCheckOptions again = options;
+  again.bSuggestPlatforms = false;
+  CHostRobotConfiguration config;
+  CString sPath;
+  context.config.getPathName(sPath);
+  config.setPathName(sPath);
+  TCheckResult result = checkProgram(config, CProgramText(std::move(sBytes)), again);
+  std::vector<TFinding> kept;
+  for (TFinding &finding : context.findings)
+    if (finding.nLine == nBoardLine) kept.push_back(std::move(finding));
+  for (TFinding &finding : result.findings)
+    if (finding.nLine != nBoardLine && finding.nLine > 0) kept.push_back(std::move(finding));
+  context.findings = std::move(kept);
 }
 
 }  // namespace
@@ -135,12 +164,20 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
     context.bBoardKept = pToggles->getIDECircuitBoardType() == nBoardBefore;
     messages = std::move(capture.messages);
   }
+  // Each refusal at the word it is about, in the checker's words when it has them.
+  std::map<int, const TCheckedLine *> linesByNumber;
+  for (const TCheckedLine &line : context.lines) linesByNumber[line.nLine] = &line;
   for (const TConfigurationDiagnostic &refusal : result.refused) {
     TFinding finding = ruleFinding(TRuleId::kLineRefused, refusal.nLine, 0, {refusal.sMessage.toUtf8()});
-    for (const TCheckedLine &line : context.lines)
-      if (line.nLine == refusal.nLine)
-        for (const std::wstring &sWord : line.keywordSuggestions) finding.suggestions.push_back(utf8(sWord));
-    for (const std::wstring &sWord : closestMotorOptions(refusal.sMessage)) finding.suggestions.push_back(utf8(sWord));
+    const auto found = linesByNumber.find(refusal.nLine);
+    const TCheckedLine *pLine = found == linesByNumber.end() ? nullptr : found->second;
+    finding.nColumn = pLine ? CCheckContext::columnOf(*pLine, pLine->nRefusedParm) : 1;
+    // A line the tokenizer cut has that diagnostic first; the reader's refusal comes last.
+    const bool bLastOfLine = &refusal == &result.refused.back() || (&refusal + 1)->nLine != refusal.nLine;
+    if (pLine && !pLine->bAccepted && bLastOfLine) {
+      if (!pLine->sRefusalMessage.empty()) finding.sMessage = pLine->sRefusalMessage;
+      finding.suggestions = pLine->refusalSuggestions;
+    }
     context.findings.push_back(std::move(finding));
   }
   // Messages of the reading: the board change and the port-order rules.
@@ -158,6 +195,7 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
     }
     context.findings.push_back(std::move(finding));
   }
+  checkProgramLines(context);
   checkDevicesOnHubs(context);
   // What the selection hides goes before the regeneration's gate, so that an
   // ignored error does not stop the safety net either.
@@ -173,6 +211,7 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
   filter.reportUnused(context.findings);
   attachSuggestionFixes(context.findings, program);
 
+  dropBoardCascade(context, program, options);
   std::stable_sort(context.findings.begin(), context.findings.end(), [](const TFinding &a, const TFinding &b) {
     return a.nLine != b.nLine ? a.nLine < b.nLine : a.nColumn < b.nColumn;
   });
@@ -185,6 +224,15 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
     if (finding.nSeverity == TSeverity::kWarning) ++result.nWarnings;
   }
   return result;
+}
+
+bool bLinesPassOnCurrentPlatform(const CProgramText &program) {
+  CCapturingMessageSink quiet;
+  CHostRobotConfiguration config;
+  CCheckContext context(config, program);
+  CLineChecker watch(context, true);
+  const bool bRefused = !readProgramConfiguration(config, program, &watch).empty();
+  return !bRefused && !watch.bFailed();
 }
 
 TCheckResult checkProgramText(const CProgramText &program, const TCheckOptions &options) {

@@ -426,18 +426,21 @@ void checkRegeneratedBlock(CCheckContext &context) {
     // Say which line of the program the unwritable device comes from.
     const CProgramText block(sBlock.toUtf8());
     TTokenizedConfigParms parms;
+    // The last accepted line of each keyword, found in one pass.
+    std::map<TConfigTypes, int> lastLineOfType;
+    for (const TCheckedLine &line : context.lines)
+      if (line.bAccepted) lastLineOfType[line.nType] = line.nLine;
     for (const TConfigurationDiagnostic &refusal : refused) {
       const CString sBlockLine = refusal.nLine >= 1 && size_t(refusal.nLine) <= block.lines().size()
                                      ? block.lineString(size_t(refusal.nLine - 1))
                                      : CString();
       TFinding finding = ruleFinding(TRuleId::kBlockNotWritable, 0, 0, {userWorded(sBlockLine, refusal.sMessage)});
       if (CRobotConfigurationBasic::nTokenizeLine(sBlockLine, parms) == lineTypeConfigPragma) {
-        const TConfigTypes nType = TConfigTypeDefns::lookupConfigType(parms.sParms[0]);
-        for (TCheckedLine &line : context.lines)
-          if (line.bAccepted && line.nType == nType) {
-            finding.nLine = line.nLine;
-            finding.nColumn = 1;
-          }
+        const auto last = lastLineOfType.find(TConfigTypeDefns::lookupConfigType(parms.sParms[0]));
+        if (last != lastLineOfType.end()) {
+          finding.nLine = last->second;
+          finding.nColumn = 1;
+        }
         if (finding.nLine > 0) finding.sMessage += "; change this line or the lines it depends on (board, controllers)";
       }
       context.findings.push_back(std::move(finding));

@@ -3,6 +3,7 @@
 
 #include "robotconfig/checker/LineScanner.h"
 #include "robotconfig/checker/Render.h"
+#include "robotconfig/core/LineScan.h"
 #include "robotconfig/program/ProgramText.h"
 
 namespace {
@@ -42,22 +43,32 @@ std::string wordList(const std::vector<std::string> &words) {
   return s;
 }
 
+// Last column of the token the line's scan finds at `nColumn`; `nColumn` itself when none starts there.
+int tokenEnd(const CString &sLine, int nColumn) {
+  TTokenizedConfigParms parms;
+  TLineScan scan;
+  scanSourceLine(sLine, parms, scan);
+  for (int n = 0; n < scan.nTokens; ++n)
+    if (scan.spans[size_t(n)].nFirstColumn == nColumn) return std::max(nColumn, scan.spans[size_t(n)].nLastColumn);
+  return nColumn;
+}
+
 // The source line and a caret under columns nColumn up to nEndColumn
-// (exclusive; the token at nColumn when not after it), as gcc shows them.
+// (exclusive; the token found there when not after it), as gcc shows them.
 std::string excerpt(const CProgramText &program, int nLine, int nColumn, int nEndColumn) {
   if (nLine < 1 || size_t(nLine) > program.lines().size() || nColumn < 1) return "";
-  const std::wstring sLine = program.lineString(size_t(nLine - 1)).str();
+  const CString sText = program.lineString(size_t(nLine - 1));
+  const std::wstring &sLine = sText.str();
   const std::string sNumber = std::to_string(nLine);
   std::string sOut = " " + std::string(sNumber.size() < 4 ? 4 - sNumber.size() : 0, ' ') + sNumber + " | " +
-                     program.lineString(size_t(nLine - 1)).toUtf8() + "\n";
+                     sText.toUtf8() + "\n";
   std::wstring sMarks;
   const size_t nStart = size_t(nColumn - 1);
   // Blanks before the caret keep the line's tabs so that it stands under the token.
   for (size_t i = 0; i < nStart && i < sLine.size(); ++i) sMarks += sLine[i] == L'\t' ? L'\t' : L' ';
-  const int nEndAt = nEndColumn > nColumn ? nEndColumn : tokenEndColumn(sLine, nColumn);
-  const size_t nEnd = std::min(sLine.size(), size_t(nEndAt - 1));
+  const int nEnd = (nEndColumn > nColumn ? nEndColumn : tokenEnd(sText, nColumn) + 1) - 1;
   sMarks += L'^';
-  if (nEnd > nStart + 1) sMarks += std::wstring(nEnd - nStart - 1, L'~');
+  sMarks += std::wstring(size_t(nEnd - nColumn), L'~');
   sOut += std::string(std::max<size_t>(sNumber.size(), 4) + 1, ' ') + " | " + CString(sMarks).toUtf8() + "\n";
   return sOut;
 }
@@ -70,16 +81,9 @@ bool bFixAvailable(const TFinding &finding, bool bUnsafe) {
 
 std::string renderText(const TFileFindings &file, const TTextOptions &options) {
   std::string sOut;
-  const std::string sError = severityLabel(TSeverity::kError, options.bColour);
   const std::string sNote = severityLabel(TSeverity::kNote, options.bColour);
   for (const TFinding &finding : file.findings) {
     if (options.bErrorsOnly && finding.nSeverity != TSeverity::kError) continue;
-    if (finding.nRule == TRuleId::kLineRefused) {
-      sOut += location(file.sFile, finding.nLine, 0) + sError + finding.sMessage + "\n";
-      if (!finding.suggestions.empty())
-        sOut += location(file.sFile, finding.nLine, 0) + sNote + "did you mean " + wordList(finding.suggestions) + "?\n";
-      continue;
-    }
     sOut += location(file.sFile, finding.nLine, finding.nColumn) + severityLabel(finding.nSeverity, options.bColour) +
             finding.sMessage + " [" + finding.code() + "]" + (bFixAvailable(finding, options.bUnsafeFixes) ? " [*]" : "") +
             "\n";

@@ -6,9 +6,15 @@
 
 namespace {
 
+// `s` in lower case, into `sLower` (whose storage is reused).
+void lowerCaseInto(const std::wstring &s, std::wstring &sLower) {
+  sLower.assign(s);
+  for (wchar_t &c : sLower) c = c < 0x80 ? wchar_t(c >= L'A' && c <= L'Z' ? c + 32 : c) : wchar_t(std::towlower(wint_t(c)));
+}
+
 std::wstring lowerCase(const std::wstring &s) {
-  std::wstring sLower(s);
-  for (wchar_t &c : sLower) c = wchar_t(std::towlower(wint_t(c)));
+  std::wstring sLower;
+  lowerCaseInto(s, sLower);
   return sLower;
 }
 
@@ -18,20 +24,30 @@ size_t commonPrefix(const std::wstring &a, const std::wstring &b) {
   return n;
 }
 
+// Edit distance with neighbour swaps, in three rolling rows kept in `rows`.
+size_t editDistanceIn(const std::wstring &a, const std::wstring &b, std::vector<size_t> &rows) {
+  const size_t n = a.size(), m = b.size();
+  rows.assign(3 * (m + 1), 0);
+  size_t *pBefore = rows.data(), *pLast = pBefore + (m + 1), *pRow = pLast + (m + 1);
+  for (size_t j = 0; j <= m; ++j) pLast[j] = j;
+  for (size_t i = 1; i <= n; ++i) {
+    pRow[0] = i;
+    for (size_t j = 1; j <= m; ++j) {
+      const size_t nCost = a[i - 1] == b[j - 1] ? 0 : 1;
+      pRow[j] = std::min({pLast[j] + 1, pRow[j - 1] + 1, pLast[j - 1] + nCost});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) pRow[j] = std::min(pRow[j], pBefore[j - 2] + 1);
+    }
+    std::swap(pBefore, pLast);
+    std::swap(pLast, pRow);
+  }
+  return pLast[m];
+}
+
 }  // namespace
 
 size_t editDistance(const std::wstring &a, const std::wstring &b) {
-  const size_t n = a.size(), m = b.size();
-  std::vector<std::vector<size_t>> d(n + 1, std::vector<size_t>(m + 1, 0));
-  for (size_t i = 0; i <= n; ++i) d[i][0] = i;
-  for (size_t j = 0; j <= m; ++j) d[0][j] = j;
-  for (size_t i = 1; i <= n; ++i)
-    for (size_t j = 1; j <= m; ++j) {
-      const size_t nCost = a[i - 1] == b[j - 1] ? 0 : 1;
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + nCost});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-    }
-  return d[n][m];
+  std::vector<size_t> rows;
+  return editDistanceIn(a, b, rows);
 }
 
 std::vector<std::wstring> closestWords(const std::wstring &sWord, const std::vector<std::wstring> &candidates,
@@ -39,15 +55,22 @@ std::vector<std::wstring> closestWords(const std::wstring &sWord, const std::vec
   // Words longer than any keyword are no typing slips; comparing them costs for nothing.
   if (sWord.empty() || sWord.size() > 64) return {};
   const std::wstring sLower = lowerCase(sWord);
-  for (const std::wstring &sCandidate : candidates)
-    if (lowerCase(sCandidate) == sLower) return {sCandidate};
+  std::wstring sOther;
+  for (const std::wstring &sCandidate : candidates) {
+    lowerCaseInto(sCandidate, sOther);
+    if (sOther == sLower) return {sCandidate};
+  }
   const size_t nLimit = std::max<size_t>(2, sWord.size() / 4);
   const size_t nPrefixNeeded = std::max<size_t>(6, sWord.size() >= 2 ? sWord.size() - 2 : 0);
   std::vector<std::tuple<size_t, size_t, std::wstring>> ranked;  // distance, -prefix, word
+  std::vector<size_t> rows;
   for (const std::wstring &sCandidate : candidates) {
-    const std::wstring sOther = lowerCase(sCandidate);
-    const size_t nDistance = editDistance(sLower, sOther);
+    lowerCaseInto(sCandidate, sOther);
     const size_t nPrefix = commonPrefix(sLower, sOther);
+    // The distance is at least the difference in length: skip what cannot be close.
+    const size_t nLengthGap = sOther.size() > sLower.size() ? sOther.size() - sLower.size() : sLower.size() - sOther.size();
+    if (nLengthGap > nLimit && nPrefix < nPrefixNeeded) continue;
+    const size_t nDistance = editDistanceIn(sLower, sOther, rows);
     if (nDistance <= nLimit || nPrefix >= nPrefixNeeded)
       ranked.emplace_back(nDistance, sOther.size() - std::min(nPrefix, sOther.size()), sCandidate);
   }

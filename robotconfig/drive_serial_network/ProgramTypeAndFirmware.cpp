@@ -31,6 +31,12 @@ const TFirmwareFeature *findFirmwareFeature(const CString &sWord) {
 
 }  // namespace
 
+std::vector<const wchar_t *> firmwareFeatureKeywords() {
+  std::vector<const wchar_t *> words;
+  for (const TFirmwareFeature &feature : kFirmwareFeatures) words.push_back(feature.pzKeyword);
+  return words;
+}
+
 bool CRobotConfigurationBasic::bParseConfigDefinitionLineProgramType(const TTokenizedConfigParms &parms, bool,
                                                                      TLineNumber, CString &sError) {
   settings.nProgramType = getTypedefIndex(nProgramTypes, parms.sParms[1], true);

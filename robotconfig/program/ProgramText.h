@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "robotconfig/core/LineScan.h"
 #include "robotconfig/core/RobotConfiguration.h"
 
 /// A program's bytes split into lines. Line endings are kept apart so that
@@ -50,6 +51,12 @@ class CProgramText {
   size_t m_nBomLength = 0;
 };
 
+/// For each line of `program`, the 1-based line whose "/*" opened the block
+/// comment the line starts in; 0 for a line that starts outside any. Strings,
+/// character literals and "//" comments are followed as the compiler reads
+/// them. Empty when the program holds no "/*" at all.
+std::vector<int> blockCommentOpeners(const CProgramText &program);
+
 /// A configuration line the record refused.
 struct TConfigurationDiagnostic {
   int nLine;         ///< 1-based line number
@@ -61,13 +68,19 @@ struct TConfigurationDiagnostic {
 class CReadingObserver {
  public:
   virtual ~CReadingObserver() = default;
-  /// Before the dispatcher reads configuration line `nLine` (1-based).
-  virtual void beforeLine(int nLine, const TTokenizedConfigParms &parms) = 0;
+  /// Before the dispatcher reads configuration line `nLine` (1-based);
+  /// `scan` is where its tokens stand (the road's one scan of the line).
+  virtual void beforeLine(int nLine, const TTokenizedConfigParms &parms, const TLineScan &scan) = 0;
   /// After it; `bAccepted` is false when the line was refused (the refusal
   /// is in the returned diagnostics).
   virtual void afterLine(int nLine, const TTokenizedConfigParms &parms, bool bAccepted) = 0;
+  /// Right after afterLine for a refused line, with the refusal's message.
+  virtual void lineRefused(int /*nLine*/, const CString & /*sMessage*/) {}
   /// After the last line, before the after-reading steps.
   virtual void beforeAfterReadingSteps() {}
+  /// Asked after each line: true ends the reading there (the after-reading
+  /// steps still run), for a caller that needs only the first refusal.
+  virtual bool bStopReading() const { return false; }
 };
 
 /// Reads a program's configuration into `config`: clears it, then hands every
