@@ -552,7 +552,7 @@ json CLspServer::workspaceEdit(const TLspDocument &document, const json &edits) 
 json CLspServer::diagnosticOf(const TFinding &finding, const TLspDocument &document) const {
   const CLspText &text = *document.pText;
   json diagnostic;
-  diagnostic["range"] = rangeFromColumn(text, finding.nLine, finding.nColumn, 0, 0);
+  diagnostic["range"] = rangeFromColumn(text, finding.nLine, finding.nColumn, finding.nEndLine, finding.nEndColumn);
   diagnostic["severity"] = severityOf(finding.nSeverity);
   diagnostic["code"] = finding.code();
   if (!m_sRulesUrl.empty()) {
@@ -571,7 +571,8 @@ json CLspServer::diagnosticOf(const TFinding &finding, const TLspDocument &docum
     for (const TRelatedLocation &location : finding.related)
       related.push_back({{"location",
                           {{"uri", document.sUri},
-                           {"range", rangeFromColumn(text, location.nLine, location.nColumn, 0, 0)}}},
+                           {"range", rangeFromColumn(text, location.nLine, location.nColumn, location.nEndLine,
+                                                     location.nEndColumn)}}},
                          {"message", location.sMessage}});
     diagnostic["relatedInformation"] = related;
   }
@@ -586,25 +587,18 @@ json CLspServer::diagnostics(TLspDocument &document) {
 
 std::vector<CLspServer::TFix> CLspServer::fixesOf(const TFinding &finding, const TLspDocument &document) const {
   std::vector<TFix> fixes;
-  // A word with suggestions stands at the finding's column; each suggestion replaces it.
-  if (finding.nColumn <= 0 || finding.suggestions.empty()) return fixes;
+  // The checker's own fix: a safe one is what the user evidently meant, so the editor may prefer it.
+  if (!finding.fix) return fixes;
   const CLspText &text = *document.pText;
-  const TLspPosition start = text.positionOfColumn(finding.nLine, finding.nColumn, m_nEncoding);
-  const std::string_view sLine = text.line(size_t(start.nLine));
-  const size_t nStart = text.offsetOf(start, m_nEncoding) - text.offsetOf({start.nLine, 0}, m_nEncoding);
-  size_t nEnd = nStart;
-  while (nEnd < sLine.size() && sLine[nEnd] != ',' && sLine[nEnd] != ')' && sLine[nEnd] != ' ' && sLine[nEnd] != '\t')
-    ++nEnd;
-  const std::string sWord(sLine.substr(nStart, nEnd - nStart));
-  const TLspPosition end{start.nLine, int(lspUnits(sLine.substr(0, nEnd), m_nEncoding))};
-  for (const std::string &sSuggestion : finding.suggestions) {
-    TFix fix;
-    fix.sTitle = "replace '" + sWord + "' with '" + sSuggestion + "'";
-    // One candidate is what the user evidently meant; several are a choice.
-    fix.bPreferred = finding.suggestions.size() == 1;
-    fix.edits.push_back({{"range", {{"start", position(start)}, {"end", position(end)}}}, {"newText", sSuggestion}});
-    fixes.push_back(fix);
+  TFix fix;
+  fix.sTitle = finding.fix->sMessage;
+  fix.bPreferred = finding.fix->nApplicability == TFixApplicability::kSafe;
+  for (const TTextEdit &edit : finding.fix->edits) {
+    const TLspPosition start = text.positionOfColumn(edit.nLine, edit.nColumn, m_nEncoding);
+    const TLspPosition end = text.positionOfColumn(edit.nEndLine, edit.nEndColumn, m_nEncoding);
+    fix.edits.push_back({{"range", {{"start", position(start)}, {"end", position(end)}}}, {"newText", edit.sReplacement}});
   }
+  fixes.push_back(fix);
   return fixes;
 }
 
