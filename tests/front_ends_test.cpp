@@ -16,6 +16,7 @@
 #include "cli/ServeApi.h"
 #include "robotconfig/host/DeviceCatalog.h"
 #include "robotconfig/host/Platform.h"
+#include "tests/recorded_programs.h"
 #include "tests/subprocess.h"
 
 namespace {
@@ -35,17 +36,8 @@ struct TProgram {
 /// The mistakes and the examples, each with the options it is checked with.
 std::vector<TProgram> programs() {
   std::vector<TProgram> all;
-  for (const fs::directory_entry &entry : fs::directory_iterator(kRoot / "tests/mistakes"))
-    if (entry.path().extension() == ".c") {
-      std::string sFirst = readFile(entry.path().string());
-      sFirst = sFirst.substr(0, sFirst.find('\n'));
-      all.push_back({entry.path(), sFirst.rfind("// options:", 0) == 0 ? splitWords(sFirst.substr(11))
-                                                                        : std::vector<std::string>{}});
-    }
-  for (const fs::directory_entry &entry : fs::directory_iterator(kRoot / "examples"))
-    if (entry.is_directory())
-      all.push_back({entry.path() / "program.c", splitWords(readFile((entry.path() / "options").string()))});
-  std::sort(all.begin(), all.end(), [](const TProgram &a, const TProgram &b) { return a.file < b.file; });
+  for (const auto &cases : {testing_support::mistakes(), testing_support::examples()})
+    for (const testing_support::TCase &c : cases) all.push_back({kRoot / c.sFile, c.options});
   return all;
 }
 

@@ -19,6 +19,7 @@
 #include "robotconfig/host/DeviceCatalog.h"
 #include "robotconfig/host/HostMessages.h"
 #include "robotconfig/host/Platform.h"
+#include "tests/recorded_programs.h"
 #include "tests/subprocess.h"
 
 namespace {
@@ -31,33 +32,9 @@ using testing_support::TRunResult;
 
 const fs::path kRoot = ROBOTCONFIG_SOURCE_DIR;
 
-// A program to check, relative to the project root, with the options it is checked with.
-struct TCase {
-  std::string sFile;
-  std::vector<std::string> options;
-};
-
-std::vector<TCase> mistakes() {
-  std::vector<TCase> cases;
-  for (const fs::directory_entry &entry : fs::directory_iterator(kRoot / "tests/mistakes")) {
-    if (entry.path().extension() != ".c") continue;
-    std::string sFirst = readFile(entry.path());
-    sFirst = sFirst.substr(0, sFirst.find('\n'));
-    const std::string kPrefix = "// options:";
-    cases.push_back({"tests/mistakes/" + entry.path().filename().string(),
-                     sFirst.rfind(kPrefix, 0) == 0 ? splitWords(sFirst.substr(kPrefix.size())) : std::vector<std::string>{}});
-  }
-  std::sort(cases.begin(), cases.end(), [](const TCase &a, const TCase &b) { return a.sFile < b.sFile; });
-  return cases;
-}
-
-std::vector<TCase> examples() {
-  std::vector<TCase> cases;
-  for (const fs::directory_entry &entry : fs::directory_iterator(kRoot / "examples"))
-    if (entry.is_directory())
-      cases.push_back({"examples/" + entry.path().filename().string() + "/program.c", splitWords(readFile(entry.path() / "options"))});
-  return cases;
-}
+using testing_support::examples;
+using testing_support::mistakes;
+using testing_support::TCase;
 
 // Every recorded mistake, then every example.
 std::vector<TCase> mistakesAndExamples() {
