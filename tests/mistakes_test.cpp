@@ -27,7 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::readFile;
 using testing_support::runRobotcfg;
-using testing_support::splitWords;
 using testing_support::TRunResult;
 
 const fs::path kRoot = ROBOTCONFIG_SOURCE_DIR;
