@@ -37,10 +37,12 @@ double checkSeconds(const std::string &sText) {
   return best;
 }
 
-TEST(CheckerScale, FourTimesTheLinesCostAtMostFiveTimesAsMuch) {
+TEST(CheckerScale, FourTimesTheLinesCostFarLessThanSixteenTimesAsMuch) {
   CHostSelectionScope scope;
   selectHostPlatform(1);
-  // A quadratic pass makes the larger check cost sixteen times as much.
+  // A quadratic pass makes the larger check cost sixteen times as much; linear
+  // passes measure about 4.4 times (docs/PERFORMANCE.md). The bound leaves room
+  // for a loaded machine and the sanitizers, and still catches a quadratic pass.
 #if defined(__SANITIZE_ADDRESS__)
   const int nGroups = 500;
 #else
@@ -48,7 +50,7 @@ TEST(CheckerScale, FourTimesTheLinesCostAtMostFiveTimesAsMuch) {
 #endif
   const double small = checkSeconds(manyMistakes(nGroups));
   const double large = checkSeconds(manyMistakes(4 * nGroups));
-  EXPECT_LE(large, 5 * small) << small << " s for " << 4 * nGroups << " lines, " << large << " s for four times as many";
+  EXPECT_LE(large, 8 * small) << small << " s for " << 4 * nGroups << " lines, " << large << " s for four times as many";
 }
 
 }  // namespace
