@@ -1,5 +1,7 @@
 // What the tokenizer forgives in a line: the record reads it, but the text
 // says more (or less) than what is read.
+#include <algorithm>
+
 #include "robotconfig/checker/CheckContext.h"
 #include "robotconfig/host/DeviceCatalog.h"
 
@@ -71,7 +73,14 @@ void checkLineSyntax(CCheckContext &context, TCheckedLine &line) {
     finding.nColumn = scanned.nLength + 1;
     // The parenthesis closes the last parameter, before any blanks that end the line.
     const int nAt = scanned.lastColumns.empty() ? finding.nColumn : scanned.lastColumns.back() + 1;
-    finding.fix = TFix{"insert ')'", TFixApplicability::kSafe, {{line.nLine, nAt, line.nLine, nAt, ")"}}};
+    // Offered only when the line then closes: after an open quote the ')' would be text.
+    std::wstring sText = context.program.lineString(size_t(line.nLine - 1)).str();
+    sText.insert(std::min(sText.size(), size_t(nAt - 1)), 1, L')');
+    const CString sFixed(sText);
+    TTokenizedConfigParms parms;
+    TLineScan scan;
+    if (scanSourceLine(sFixed, parms, scan) == lineTypeConfigPragma && scannedLayout(sFixed, scan).bClosed)
+      finding.fix = TFix{"insert ')'", TFixApplicability::kSafe, {{line.nLine, nAt, line.nLine, nAt, ")"}}};
   }
   for (const TParameterLimit &limit : kParameterLimits) {
     if (limit.nType != line.nType || line.parms.nNumbOfParms - 1 <= limit.nMaxParms) continue;
