@@ -7,6 +7,18 @@
 
 namespace {
 
+// The layout of line `nLine` with `c` inserted at column `nAt`: a fix that
+// inserts one character is offered only when the line it makes reads as meant.
+TScannedLine layoutWithInsertion(const CCheckContext &context, int nLine, int nAt, wchar_t c) {
+  std::wstring sText = context.program.lineString(size_t(nLine - 1)).str();
+  sText.insert(std::min(sText.size(), size_t(nAt - 1)), 1, c);
+  const CString sFixed(sText);
+  TTokenizedConfigParms parms;
+  TLineScan scan;
+  if (scanSourceLine(sFixed, parms, scan) != lineTypeConfigPragma) return TScannedLine();
+  return scannedLayout(sFixed, scan);
+}
+
 // Parameters each keyword reads at most (keyword excluded); 0 when any number.
 struct TParameterLimit {
   TConfigTypes nType;
@@ -56,8 +68,9 @@ void checkLineSyntax(CCheckContext &context, TCheckedLine &line) {
     finding.nEndColumn = scanned.nStrayWordColumn + int(scanned.sStrayWord.size());
     // The comma belongs right after the word before the stray one.
     const size_t nBefore = size_t(scanned.nStrayAfter);
-    if (nBefore < scanned.lastColumns.size()) {
-      const int nAt = scanned.lastColumns[nBefore] + 1;
+    const int nAt = nBefore < scanned.lastColumns.size() ? scanned.lastColumns[nBefore] + 1 : 0;
+    // One comma, and the line reads: prose after the words would want one comma after another.
+    if (nAt > 0 && layoutWithInsertion(context, line.nLine, nAt, L',').nStrayWordColumn == 0) {
       finding.fix = TFix{"insert ',' before '" + utf8(scanned.sStrayWord) + "'", TFixApplicability::kSafe,
                          {{line.nLine, nAt, line.nLine, nAt, ","}}};
     }
@@ -74,12 +87,7 @@ void checkLineSyntax(CCheckContext &context, TCheckedLine &line) {
     // The parenthesis closes the last parameter, before any blanks that end the line.
     const int nAt = scanned.lastColumns.empty() ? finding.nColumn : scanned.lastColumns.back() + 1;
     // Offered only when the line then closes: after an open quote the ')' would be text.
-    std::wstring sText = context.program.lineString(size_t(line.nLine - 1)).str();
-    sText.insert(std::min(sText.size(), size_t(nAt - 1)), 1, L')');
-    const CString sFixed(sText);
-    TTokenizedConfigParms parms;
-    TLineScan scan;
-    if (scanSourceLine(sFixed, parms, scan) == lineTypeConfigPragma && scannedLayout(sFixed, scan).bClosed)
+    if (layoutWithInsertion(context, line.nLine, nAt, L')').bClosed)
       finding.fix = TFix{"insert ')'", TFixApplicability::kSafe, {{line.nLine, nAt, line.nLine, nAt, ")"}}};
   }
   for (const TParameterLimit &limit : kParameterLimits) {
