@@ -23,7 +23,7 @@ std::string showOutput(const CHostRobotConfiguration &config, const TOptions &op
   documentOptions.bAll = options.bAll;
   documentOptions.bChoices = options.bChoices;
   const nlohmann::ordered_json document = configurationDocument(config, documentOptions);
-  if (options.bJson) return document.dump(2) + "\n";
+  if (options.bJson) return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
   if (options.bSvg) return wiringPicture(document);
   return summaryText(document, options.bAll);
 }

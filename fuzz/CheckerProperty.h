@@ -35,11 +35,11 @@ inline std::string missingFrom(const json &in, const json &out, const std::strin
     for (size_t i = 0; i < in.size(); ++i) {
       bool bFound = false;
       for (const json &candidate : out) bFound = bFound || missingFrom(in[i], candidate).empty();
-      if (!bFound) return sPath + "/" + std::to_string(i) + " " + in[i].dump();
+      if (!bFound) return sPath + "/" + std::to_string(i) + " " + in[i].dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
     return "";
   }
-  return in == out ? "" : sPath + " " + in.dump() + " became " + out.dump();
+  return in == out ? "" : sPath + " " + in.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + " became " + out.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 /// The configuration document of a record without the generated block's

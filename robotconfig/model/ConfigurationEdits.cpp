@@ -788,14 +788,14 @@ std::string checkBlockReadsBack(const CHostRobotConfiguration &config) {
            refused.front().sMessage.toUtf8() + "); choose another value";
   if (written.compareConfiguration(reread) == configCompareSame) return std::string();
   // Say what would change, as the documents show it.
-  nlohmann::json before = nlohmann::json::parse(configurationDocument(written, {true, false}).dump());
-  nlohmann::json after = nlohmann::json::parse(configurationDocument(reread, {true, false}).dump());
+  nlohmann::json before = nlohmann::json::parse(configurationDocument(written, {true, false}).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+  nlohmann::json after = nlohmann::json::parse(configurationDocument(reread, {true, false}).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
   before.erase("block");
   after.erase("block");
   std::string sChanges;
   for (const nlohmann::json &change : nlohmann::json::diff(before, after)) {
     if (change.value("op", "") != "replace") continue;
-    sChanges += (sChanges.empty() ? "" : ", ") + change["path"].get<std::string>() + " would read back as " + change["value"].dump();
+    sChanges += (sChanges.empty() ? "" : ", ") + change["path"].get<std::string>() + " would read back as " + change["value"].dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
   }
   return "the configuration lines cannot carry this" + (sChanges.empty() ? std::string() : ": " + sChanges);
 }
