@@ -18,6 +18,7 @@
 #include "robotconfig/program/HostConfiguration.h"
 #include "robotconfig/program/ProgramText.h"
 #include "robotconfig/program/StandardModelList.h"
+#include "tests/recorded_programs.h"
 #include "tests/subprocess.h"
 
 namespace {
@@ -25,25 +26,15 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::readFile;
 
-/// Selects what a program's "// options:" line names (--platform WORD, --board N, --external-controllers).
+/// Selects what a program's "// options:" line names.
 void selectOptions(const std::string &sText) {
   const std::string kPrefix = "// options:";
-  int nKind = 1;
-  TControllerBoardType nBoard = -1;
-  bool bExternal = false;
-  if (sText.rfind(kPrefix, 0) != 0) return selectHostPlatform(nKind);
   const std::vector<std::string> words =
-      testing_support::splitWords(sText.substr(kPrefix.size(), sText.find('\n') - kPrefix.size()));
-  for (size_t n = 0; n < words.size(); ++n) {
-    if (words[n] == "--external-controllers") bExternal = true;
-    if (words[n] == "--board" && n + 1 < words.size()) nBoard = std::atoi(words[n + 1].c_str());
-    if (words[n] != "--platform" || n + 1 >= words.size()) continue;
-    for (int nCandidate = 0; nCandidate < kNumbOfPlatformKinds; ++nCandidate) {
-      const CPlatformType *pPlatform = getPlatformTypeForKind(nCandidate);
-      if (pPlatform && CString(pPlatform->pKeyword).toUtf8() == words[n + 1]) nKind = nCandidate;
-    }
-  }
-  selectHostPlatform(nKind, nBoard, bExternal);
+      sText.rfind(kPrefix, 0) == 0
+          ? testing_support::splitWords(sText.substr(kPrefix.size(), sText.find('\n') - kPrefix.size()))
+          : std::vector<std::string>{};
+  const THostSelection selection = testing_support::selectionOfOptions(words);
+  selectHostPlatform(selection.nPlatformKind, selection.nBoard, selection.bExternalControllers);
 }
 
 /// The settled block the record writes for `sText`, read as the program at `sPath`.

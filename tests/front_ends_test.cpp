@@ -14,7 +14,6 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/ServeApi.h"
-#include "robotconfig/host/DeviceCatalog.h"
 #include "robotconfig/host/Platform.h"
 #include "tests/recorded_programs.h"
 #include "tests/subprocess.h"
@@ -41,20 +40,10 @@ std::vector<TProgram> programs() {
   return all;
 }
 
-/// The session options the tool's words `--platform W`, `--board N`, `--external-controllers` give.
+/// The session options the tool's words give.
 robotconfig::session::TSessionOptions sessionOptions(const std::vector<std::string> &words) {
   robotconfig::session::TSessionOptions options;
-  for (size_t n = 0; n < words.size(); ++n) {
-    if (words[n] == "--external-controllers") options.selection.bExternalControllers = true;
-    if (n + 1 >= words.size()) continue;
-    if (words[n] == "--board")
-      for (const TDeviceTypeMenuItem *pRow = getArduinoCircuitBoardTypeMenuDefn(); pRow && pRow->nPlatformMask; ++pRow)
-        if (CString(pRow->pzKeyword).toUtf8() == words[n + 1]) options.selection.nBoard = pRow->nValue;
-    if (words[n] == "--platform")
-      for (int nKind = 0; nKind < kNumbOfPlatformKinds; ++nKind)
-        if (const CPlatformType *pPlatform = getPlatformTypeForKind(nKind))
-          if (CString(pPlatform->pKeyword).toUtf8() == words[n + 1]) options.selection.nPlatformKind = nKind;
-  }
+  options.selection = testing_support::selectionOfOptions(words);
   options.bBoardChosen = std::find(words.begin(), words.end(), "--board") != words.end();
   return options;
 }

@@ -4,10 +4,15 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "robotconfig/host/DeviceCatalog.h"
+#include "robotconfig/host/HostContext.h"
+#include "robotconfig/host/Platform.h"
 #include "tests/subprocess.h"
 
 namespace testing_support {
@@ -46,6 +51,26 @@ inline std::vector<TCase> examples() {
                        splitWords(readFile((entry.path() / "options").string()))});
   std::sort(cases.begin(), cases.end(), [](const TCase &a, const TCase &b) { return a.sFile < b.sFile; });
   return cases;
+}
+
+/// The selection the tool's words give: `--platform WORD`, `--board N|WORD`, `--external-controllers`.
+inline THostSelection selectionOfOptions(const std::vector<std::string> &words) {
+  THostSelection selection;
+  for (size_t n = 0; n < words.size(); ++n) {
+    if (words[n] == "--external-controllers") selection.bExternalControllers = true;
+    if (n + 1 >= words.size()) continue;
+    const std::string &sValue = words[n + 1];
+    if (words[n] == "--board") {
+      if (!sValue.empty() && std::isdigit(static_cast<unsigned char>(sValue[0]))) selection.nBoard = std::atoi(sValue.c_str());
+      for (const TDeviceTypeMenuItem *pRow = getArduinoCircuitBoardTypeMenuDefn(); pRow && pRow->nPlatformMask; ++pRow)
+        if (CString(pRow->pzKeyword).toUtf8() == sValue) selection.nBoard = pRow->nValue;
+    }
+    if (words[n] == "--platform")
+      for (int nKind = 0; nKind < kNumbOfPlatformKinds; ++nKind)
+        if (const CPlatformType *pPlatform = getPlatformTypeForKind(nKind))
+          if (CString(pPlatform->pKeyword).toUtf8() == sValue) selection.nPlatformKind = nKind;
+  }
+  return selection;
 }
 
 }  // namespace testing_support
