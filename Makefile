@@ -7,7 +7,8 @@ GENERATOR := $(shell command -v ninja >/dev/null 2>&1 && echo "-G Ninja")
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 ROBOTCFG = ./$(BUILD_DIR)/robotcfg
 
-.PHONY: all configure build man demo test asan-test tsan-test ci clean deps goldens coverage fuzz fuzz-build fuzz-long bench
+.PHONY: all configure build man demo test asan-test tsan-test ci clean deps goldens coverage fuzz fuzz-build fuzz-long bench \
+	windows windows-test libcxx-test
 
 all: build
 
@@ -51,6 +52,34 @@ tsan-test:
 	@$(CMAKE) -S . -B $(TSAN_BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DROBOTCONFIG_TSAN=ON -DROBOTCONFIG_WERROR=ON $(CMAKE_ARGS) >/dev/null
 	$(CMAKE) --build $(TSAN_BUILD_DIR) -j $(JOBS)
 	cd $(TSAN_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -E 'browser|HugeLineAndMillionLines'
+
+# Windows: robotcfg.exe and the test suite cross-compiled with mingw-w64,
+# statically linked; GoogleTest is built from Debian's sources.
+WINDOWS_BUILD_DIR ?= build-windows
+windows:
+	@./.ci/install-deps windows
+	@$(CMAKE) -S . -B $(WINDOWS_BUILD_DIR) $(GENERATOR) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DROBOTCONFIG_WERROR=ON -DROBOTCONFIG_GTEST_SOURCES=/usr/src/googletest $(CMAKE_ARGS) >/dev/null
+	$(CMAKE) --build $(WINDOWS_BUILD_DIR) -j $(JOBS)
+
+# The Windows build's suite under wine, then the tool's output on the examples
+# compared byte for byte with the Linux build's.
+windows-test: windows build
+	@if ! command -v wine >/dev/null 2>&1; then \
+	  echo "windows-test: skipped: wine is not installed (apt-get install wine64)"; exit 0; fi; \
+	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) && cd .. && \
+	tests/windows/same_output.sh $(BUILD_DIR)/robotcfg $(WINDOWS_BUILD_DIR)/robotcfg.exe
+
+# The suite built with clang and libc++, so that nothing relies on libstdc++.
+LIBCXX_BUILD_DIR ?= build-libcxx
+libcxx-test:
+	@./.ci/install-deps libcxx
+	@$(CMAKE) -S . -B $(LIBCXX_BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++ -DROBOTCONFIG_WERROR=ON \
+	  -DROBOTCONFIG_HEADER_ONLY_DEPS=ON -DROBOTCONFIG_BUILD_SERVER=OFF -DROBOTCONFIG_INSTALL=OFF \
+	  -DROBOTCONFIG_GTEST_SOURCES=/usr/src/googletest $(CMAKE_ARGS) >/dev/null
+	$(CMAKE) --build $(LIBCXX_BUILD_DIR) -j $(JOBS)
+	cd $(LIBCXX_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -E 'browser|lsp_neovim|model_schema'
 
 # Line and branch coverage of the library from the test suite (gcovr).
 COVERAGE_BUILD_DIR ?= build-coverage
@@ -108,7 +137,7 @@ ci:
 	./.ci/run
 
 clean:
-	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(TSAN_BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(ASAN_BUILD_DIR) $(TSAN_BUILD_DIR) $(WINDOWS_BUILD_DIR) $(LIBCXX_BUILD_DIR)
 
 # Rewrites the expected outputs of the example programs, the mistakes, the
 # blocks and the command transcripts from the current tool; review the diff
