@@ -1,14 +1,11 @@
 // Runs a fuzz harness over stored inputs: every file named on the command
 // line, and every file inside a named directory. Lets any compiler replay the
 // corpus (crash regressions included) as an ordinary test.
-#include <dirent.h>
-#include <sys/stat.h>
-
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string>
 #include <vector>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
@@ -16,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size);
 namespace {
 
 // Replays one file; false when it cannot be read.
-bool replayFile(const std::string &sPath) {
-  std::ifstream in(sPath, std::ios::binary);
+bool replayFile(const std::filesystem::path &path) {
+  std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t *>(bytes.data()), bytes.size());
@@ -27,28 +24,25 @@ bool replayFile(const std::string &sPath) {
 }  // namespace
 
 int main(int argc, char **argv) {
+  namespace fs = std::filesystem;
   int nReplayed = 0;
   for (int i = 1; i < argc; ++i) {
-    const std::string sPath = argv[i];
-    struct stat info {};
-    if (::stat(sPath.c_str(), &info) != 0) {
-      std::fprintf(stderr, "replay: cannot open %s\n", sPath.c_str());
+    const fs::path path = argv[i];
+    std::error_code error;
+    if (!fs::exists(path, error)) {
+      std::fprintf(stderr, "replay: cannot open %s\n", argv[i]);
       return 2;
     }
-    if (!S_ISDIR(info.st_mode)) {
-      if (!replayFile(sPath)) return 2;
+    if (!fs::is_directory(path, error)) {
+      if (!replayFile(path)) return 2;
       ++nReplayed;
       continue;
     }
-    DIR *pDir = ::opendir(sPath.c_str());
-    if (!pDir) return 2;
-    while (const dirent *pEntry = ::readdir(pDir)) {
-      const std::string sName = pEntry->d_name;
-      if (sName == "." || sName == "..") continue;
-      if (!replayFile(sPath + "/" + sName)) return 2;
+    for (fs::directory_iterator it(path, error), end; !error && it != end; it.increment(error)) {
+      if (!replayFile(it->path())) return 2;
       ++nReplayed;
     }
-    ::closedir(pDir);
+    if (error) return 2;
   }
   std::printf("replayed %d inputs\n", nReplayed);
   return 0;

@@ -1,9 +1,10 @@
 // Rewriting a program never loses it: whatever goes wrong, the original stays
 // intact, no temporary file is left and the error says so.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <filesystem>
@@ -20,14 +21,19 @@ using testing_support::readFile;
 
 const std::string kProgram = "#pragma config(CPU_Parameters, x, 8000000)\nint main() { return 0; }\n";
 
+namespace fs = std::filesystem;
+
 size_t entriesIn(const std::string &sDir) {
-  return size_t(std::distance(std::filesystem::directory_iterator(sDir), std::filesystem::directory_iterator()));
+  return size_t(std::distance(fs::directory_iterator(sDir), fs::directory_iterator()));
 }
 
 TEST(FormatSafety, SymbolicLinkStaysALinkAndItsTargetIsRewritten) {
+#ifdef _WIN32
+  GTEST_SKIP() << "symbolic links need a privilege on Windows that tests do not have";
+#endif
   CTempDir dir;
   std::ofstream(dir.file("target.c")) << kProgram;
-  ASSERT_EQ(::symlink("target.c", dir.file("link.c").c_str()), 0);
+  fs::create_symlink("target.c", dir.file("link.c"));
   std::string sError;
   EXPECT_TRUE(writeFileAtomically(dir.file("link.c"), "new", sError)) << sError;
   EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.c")));
@@ -35,6 +41,7 @@ TEST(FormatSafety, SymbolicLinkStaysALinkAndItsTargetIsRewritten) {
   EXPECT_EQ(entriesIn(dir.path()), 2u);
 }
 
+#ifndef _WIN32  // Windows has no file-size limit to set
 // The process's file-size limit makes the write of the new text fail part-way.
 // (The instrumented tool of a coverage build must never run under such a limit:
 // the profile files it would leave truncated spoil every later run's counts.)
@@ -56,6 +63,7 @@ TEST(FormatSafety, FailedWriteLeavesTheProgramIntact) {
   EXPECT_EQ(readFile(dir.file("p.c")), kProgram);
   EXPECT_EQ(entriesIn(dir.path()), 1u);
 }
+#endif
 
 TEST(FormatSafety, NoTemporaryFileBesideItOrAVanishedFile) {
   CTempDir dir;
@@ -63,18 +71,32 @@ TEST(FormatSafety, NoTemporaryFileBesideItOrAVanishedFile) {
   EXPECT_FALSE(writeFileAtomically(dir.file("gone.c"), kProgram, sError));
   EXPECT_EQ(sError, "cannot rewrite '" + dir.file("gone.c") + "': No such file or directory");
   EXPECT_EQ(entriesIn(dir.path()), 0u);
-  // A read-only file is refused, even for the superuser.
-  EXPECT_FALSE(writeFileAtomically("/proc/self/status", kProgram, sError));
-  EXPECT_EQ(sError, "cannot rewrite '/proc/self/status': the file is read-only (mode 0444); the file is unchanged");
+  // A read-only file (on Windows: the read-only attribute) is refused, even for the superuser.
+  const std::string sLocked = dir.file("locked.c");
+  std::ofstream(sLocked) << kProgram;
+  fs::permissions(sLocked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_FALSE(writeFileAtomically(sLocked, "new", sError));
+  fs::permissions(sLocked, fs::perms::owner_write, fs::perm_options::add);
+#ifdef _WIN32
+  EXPECT_EQ(sError, "cannot rewrite '" + sLocked + "': the file is read-only; the file is unchanged");
+#else
+  EXPECT_EQ(sError, "cannot rewrite '" + sLocked + "': the file is read-only (mode 0444); the file is unchanged");
+#endif
+  EXPECT_EQ(readFile(sLocked), kProgram);
+  EXPECT_EQ(entriesIn(dir.path()), 1u);
 }
 
 TEST(FormatSafety, ToolExitsTwoWhenItCannotRewrite) {
+#ifdef _WIN32
+  GTEST_SKIP() << "a folder's read-only attribute does not stop writing in it on Windows";
+#else
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
+#endif
   CTempDir dir;
   std::ofstream(dir.file("p.c")) << kProgram;
-  ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
+  fs::permissions(dir.path(), fs::perms(0555));
   const auto r = testing_support::runRobotcfg({"format", "-i", "--platform", "arduino", dir.file("p.c")});
-  ::chmod(dir.path().c_str(), 0755);
+  fs::permissions(dir.path(), fs::perms(0755));
   EXPECT_EQ(r.nExit, 2);
   EXPECT_EQ(r.sErr, "robotcfg: cannot rewrite '" + dir.file("p.c") +
                         "': its folder is read-only (mode 0555); the file is unchanged\n");

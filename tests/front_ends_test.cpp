@@ -2,7 +2,6 @@
 // the page's load and save) refuses what format refuses, and for a program
 // format accepts, each writes the block format writes.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -73,10 +72,9 @@ bool bHoldsBlock(const std::string &sProgram, const std::string &sBlock) {
 }
 
 TEST(FrontEnds, EachRefusesWhatFormatRefusesAndWritesWhatFormatWrites) {
-  const fs::path scratch = fs::temp_directory_path() / ("robotcfg-front-ends-" + std::to_string(getpid()));
-  fs::create_directories(scratch);
-  const std::string sNoEdits = (scratch / "no-edits.json").string();
-  std::ofstream(sNoEdits) << "[]";
+  const testing_support::CTempDir scratch;
+  const std::string sNoEdits = scratch.file("no-edits.json");
+  testing_support::writeFile(sNoEdits, "[]");
   size_t nRefused = 0, nWritten = 0;
   for (const TProgram &p : programs()) {
     SCOPED_TRACE(p.file.string());
@@ -84,8 +82,8 @@ TEST(FrontEnds, EachRefusesWhatFormatRefusesAndWritesWhatFormatWrites) {
     const testing_support::TRunResult generate = run("generate", p);
     const testing_support::TRunResult apply = run("apply", p, sNoEdits);
     // The page, on a copy whose saving cannot touch the corpus.
-    const std::string sCopy = (scratch / "program.c").string();
-    fs::copy_file(p.file, sCopy, fs::copy_options::overwrite_existing);
+    const std::string sCopy = scratch.file("program.c");
+    testing_support::writeFile(sCopy, readFile(p.file));
     const std::string sBefore = readFile(sCopy);
     CServeApi api({sCopy}, [&p](const std::string &) { return sessionOptions(p.options); });
     const std::string sRequest = nlohmann::json{{"program", sCopy}}.dump();
@@ -113,7 +111,6 @@ TEST(FrontEnds, EachRefusesWhatFormatRefusesAndWritesWhatFormatWrites) {
     // Saving without an edit writes nothing.
     EXPECT_EQ(readFile(sCopy), sBefore);
   }
-  fs::remove_all(scratch);
   EXPECT_GT(nRefused, 30u);
   EXPECT_GT(nWritten, 10u);
 }

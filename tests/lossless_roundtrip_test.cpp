@@ -3,20 +3,15 @@
 // second writing gives the same text.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "robotconfig/host/HostMessages.h"
-
 #include "robotconfig/host/Platform.h"
 #include "robotconfig/program/HostConfiguration.h"
 #include "robotconfig/program/ProgramText.h"
 #include "robotconfig/program/StandardModelList.h"
+#include "tests/subprocess.h"
 
 namespace {
 
@@ -90,24 +85,20 @@ TEST_F(LosslessRoundTrip, BoardKindsRefuseMotorLines) {
 
 TEST_F(LosslessRoundTrip, ModelFileWithoutRoomForATemporaryFileIsWrittenInPlace) {
   selectHostPlatform(platformNxt);
-  namespace fs = std::filesystem;
-  const fs::path folder = fs::temp_directory_path() / ("lossless-" + std::to_string(::getpid()));
-  fs::create_directories(folder);
+  const testing_support::CTempDir folder;
   // A name of the longest length leaves no room for a temporary name beside it.
-  const fs::path target = folder / std::string(255, 'm');
-  std::ofstream(target) << "old model\n";
+  const std::string sTarget = folder.file(std::string(255, 'm'));
+  testing_support::writeFile(sTarget, "old model\n");
   CCapturingMessageSink messages;
   CHostRobotConfiguration first;
   ASSERT_TRUE(readProgramConfiguration(first, CProgramText("#pragma config(Sensor, S1, \"my bump\", sensorTouch)\n")).empty());
-  EXPECT_TRUE(first.SaveConfigurationAsModelFile(fileTypeRobotModel, CString::fromUtf8(target.string())));
+  EXPECT_TRUE(first.SaveConfigurationAsModelFile(fileTypeRobotModel, CString::fromUtf8(sTarget)));
   EXPECT_TRUE(messages.messages.empty());
-  std::ostringstream saved;
-  saved << std::ifstream(target, std::ios::binary).rdbuf();
+  const std::string sSaved = testing_support::readFile(sTarget);
   CHostRobotConfiguration second;
-  EXPECT_TRUE(readProgramConfiguration(second, CProgramText(saved.str())).empty());
+  EXPECT_TRUE(readProgramConfiguration(second, CProgramText(sSaved)).empty());
   EXPECT_EQ(first.compareConfiguration(second), configCompareSame);
-  EXPECT_EQ(encodeGeneratedBlock(CString::fromUtf8(saved.str()), "\n").rfind(blockOf(second), 0), 0u) << saved.str();
-  fs::remove_all(folder);
+  EXPECT_EQ(encodeGeneratedBlock(CString::fromUtf8(sSaved), "\n").rfind(blockOf(second), 0), 0u) << sSaved;
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // check reports; each folder under examples/ holds a program, its options and
 // what check and format print. Also the rule that check's verdict and format agree.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -104,40 +103,39 @@ TEST(Examples, OutputsMatchTheRecordedOnes) {
 // alone), a second --fix changes nothing, and a program whose every error
 // had a safe fix checks without error once fixed.
 TEST(Mistakes, FixesAreRecorded) {
-  const fs::path folder = fs::temp_directory_path() / ("robotcfg-fix-" + std::to_string(getpid()));
-  fs::create_directories(folder);
+  const testing_support::CTempDir folder;
   for (const TCase &c : mistakes()) {
     SCOPED_TRACE(c.sFile);
     const std::string sStem = c.sFile.substr(0, c.sFile.size() - 2);
-    const fs::path copy = folder / fs::path(c.sFile).filename();
-    fs::copy_file(kRoot / c.sFile, copy, fs::copy_options::overwrite_existing);
-    const TCase fixing{copy.string(), c.options};
+    const std::string sCopy = folder.file(fs::path(c.sFile).filename().u8string());
+    testing_support::writeFile(sCopy, readFile(kRoot / c.sFile));
+    const TCase fixing{sCopy, c.options};
     const TRunResult fix = run("check", fixing, "--fix");
     const bool bRecorded = fs::exists(kRoot / (sStem + ".fixed"));
-    EXPECT_EQ(readFile(copy), readFile(kRoot / (bRecorded ? sStem + ".fixed" : c.sFile)));
+    EXPECT_EQ(readFile(sCopy), readFile(kRoot / (bRecorded ? sStem + ".fixed" : c.sFile)));
     if (!bRecorded) continue;
-    const std::string sFixed = readFile(copy);
+    const std::string sFixed = readFile(sCopy);
     EXPECT_EQ(run("check", fixing, "--fix").nExit, fix.nExit);
-    EXPECT_EQ(readFile(copy), sFixed) << "a second --fix changed the program";
+    EXPECT_EQ(readFile(sCopy), sFixed) << "a second --fix changed the program";
     // Every safe fix was applied: nothing left is marked fixable.
     EXPECT_EQ(fix.sErr.find("[*]"), std::string::npos) << fix.sErr;
   }
-  fs::remove_all(folder);
 }
 
 // What check passes, format writes; what format writes checks clean and formats to itself.
 TEST(Mistakes, CheckCleanMeansFormatSettles) {
+  const testing_support::CTempDir folder;
   for (const TCase &c : mistakesAndExamples()) {
     SCOPED_TRACE(c.sFile);
     if (run("check", c).nExit != 0) continue;
     const TRunResult format = run("format", c);
     ASSERT_EQ(format.nExit, 0) << format.sErr;
-    // Named after the case and the process: examples share a file name, and test runs may overlap.
+    // Named after the case: examples share a file name.
     std::string sName = c.sFile;
     std::replace(sName.begin(), sName.end(), '/', '-');
-    const fs::path formatted = fs::temp_directory_path() / ("robotcfg-" + std::to_string(getpid()) + "-" + sName);
-    std::ofstream(formatted, std::ios::binary) << format.sOut;
-    const TCase again{formatted.string(), c.options};
+    const std::string sFormatted = folder.file(sName);
+    testing_support::writeFile(sFormatted, format.sOut);
+    const TCase again{sFormatted, c.options};
     const TRunResult check = run("check", again);
     EXPECT_EQ(check.nExit, 0) << check.sErr;
     // Port-order advice and a board the command line contradicts stay; anything else would be gone.
@@ -147,7 +145,6 @@ TEST(Mistakes, CheckCleanMeansFormatSettles) {
                   sLine.find("[RC502]") != std::string::npos)
           << sLine;
     EXPECT_EQ(run("format", again, "--check").nExit, 0) << "formatting the formatted program changes it";
-    fs::remove(formatted);
   }
 }
 

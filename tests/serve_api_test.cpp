@@ -30,8 +30,8 @@ namespace {
 using testing_support::readFile;
 
 using testing_support::CTempDir;
+using testing_support::writeFile;
 
-void writeFile(const std::string &sPath, const std::string &sText) { std::ofstream(sPath, std::ios::binary) << sText; }
 
 /// A running `robotcfg serve`, stopped with Ctrl-C when the object ends.
 class CServer {

@@ -1,50 +1,45 @@
 // Running robotcfg from tests: a child process whose standard streams are
-// files, its arguments passed as they are (no shell).
+// files, its arguments passed as they are (no shell). Paths are UTF-8 in
+// std::string on every system; tests/subprocess.cpp holds the system calls.
 #pragma once
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-extern char **environ;
-
 namespace testing_support {
 
-/// A whole file's bytes; empty when it cannot be read.
-inline std::string readFile(const std::string &sPath) {
-  std::ifstream in(sPath, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+/// The separator the system writes between a folder and a name.
+#ifdef _WIN32
+inline constexpr char kSeparator = '\\';
+#else
+inline constexpr char kSeparator = '/';
+#endif
 
-/// A directory under the system's temporary directory, removed with its
-/// files when the object ends.
+/// A UTF-8 path as the file system library takes it (a plain std::string would be read in the ANSI code page on Windows).
+inline std::filesystem::path u8(const std::string &sPath) { return std::filesystem::u8path(sPath); }
+
+/// A whole file's bytes; empty when it cannot be read.
+std::string readFile(const std::string &sPath);
+/// The same for a path the file system library built.
+inline std::string readFile(const std::filesystem::path &path) { return readFile(path.u8string()); }
+inline std::string readFile(const char *pzPath) { return readFile(std::string(pzPath)); }
+
+/// Writes `sBytes` as the whole file, unchanged (no line-end translation), creating missing folders.
+void writeFile(const std::string &sPath, const std::string &sBytes);
+
+/// A directory under the system's temporary directory, with a name no other
+/// test or process has, removed with its files when the object ends.
 class CTempDir {
  public:
-  CTempDir() {
-    const char *pzBase = std::getenv("TMPDIR");
-    std::string sName = std::string(pzBase && *pzBase ? pzBase : "/tmp") + "/robotcfg-test-XXXXXX";
-    if (::mkdtemp(sName.data())) m_sPath = sName;
-  }
-  ~CTempDir() {
-    std::error_code error;
-    if (!m_sPath.empty()) std::filesystem::remove_all(m_sPath, error);
-  }
+  CTempDir();
+  ~CTempDir();
   CTempDir(const CTempDir &) = delete;
   CTempDir &operator=(const CTempDir &) = delete;
 
   const std::string &path() const { return m_sPath; }
-  std::string file(const std::string &sName) const { return m_sPath + "/" + sName; }
+  std::string file(const std::string &sName) const { return m_sPath + kSeparator + sName; }
 
  private:
   std::string m_sPath;
@@ -59,37 +54,8 @@ struct TRunResult {
 /// Runs `args[0]` with `args` as its argument vector, `sStdin` on its standard
 /// input and `sWorkDir`, when given, as its working directory. ROBOTCFG_PLATFORM
 /// is dropped from its environment so that the defaults are the command line's.
-inline TRunResult runProcess(const std::vector<std::string> &args, const std::string &sStdin = {},
-                             const std::string &sWorkDir = {}) {
-  TRunResult result;
-  const CTempDir io;
-  std::ofstream(io.file("in"), std::ios::binary) << sStdin;
-  const std::string sIn = io.file("in"), sOut = io.file("out"), sErr = io.file("err");
-  std::vector<char *> argv, envp;
-  for (const std::string &sArg : args) argv.push_back(const_cast<char *>(sArg.c_str()));
-  argv.push_back(nullptr);
-  for (char **pp = environ; *pp; ++pp)
-    if (std::strncmp(*pp, "ROBOTCFG_PLATFORM=", 18) != 0) envp.push_back(*pp);
-  envp.push_back(nullptr);
-
-  const pid_t pid = ::fork();
-  if (pid < 0) return result;
-  if (pid == 0) {  // only async-signal-safe calls from here to exec
-    const int nIn = ::open(sIn.c_str(), O_RDONLY), nOut = ::open(sOut.c_str(), O_WRONLY | O_CREAT, 0600),
-              nErr = ::open(sErr.c_str(), O_WRONLY | O_CREAT, 0600);
-    if (nIn < 0 || nOut < 0 || nErr < 0 || ::dup2(nIn, 0) < 0 || ::dup2(nOut, 1) < 0 || ::dup2(nErr, 2) < 0) ::_exit(126);
-    if (!sWorkDir.empty() && ::chdir(sWorkDir.c_str()) != 0) ::_exit(126);
-    ::execve(argv[0], argv.data(), envp.data());
-    ::_exit(127);
-  }
-  int nStatus = 0;
-  while (::waitpid(pid, &nStatus, 0) < 0 && errno == EINTR) {
-  }
-  result.nExit = WIFSIGNALED(nStatus) ? 128 + WTERMSIG(nStatus) : WEXITSTATUS(nStatus);
-  result.sOut = readFile(sOut);
-  result.sErr = readFile(sErr);
-  return result;
-}
+TRunResult runProcess(const std::vector<std::string> &args, const std::string &sStdin = {},
+                      const std::string &sWorkDir = {});
 
 /// Runs the built robotcfg with `args` (the program name is added).
 inline TRunResult runRobotcfg(std::vector<std::string> args, const std::string &sStdin = {},
@@ -105,5 +71,23 @@ inline std::vector<std::string> splitWords(const std::string &sText) {
   for (std::string sWord; in >> sWord;) words.push_back(sWord);
   return words;
 }
+
+/// What changes when a file is written or replaced: its identity on the
+/// volume (inode or file index) and its modification time.
+struct TFileStamp {
+  unsigned long long nId = 0;
+  long long nModified = 0;
+  bool operator==(const TFileStamp &other) const { return nId == other.nId && nModified == other.nModified; }
+};
+/// The stamp of the file at `sPath`; all zero when it cannot be read.
+TFileStamp fileStamp(const std::string &sPath);
+
+#ifdef _WIN32
+/// UTF-8 to the system's wide characters, and back.
+std::wstring widen(const std::string &sText);
+std::string narrow(const std::wstring &sText);
+/// The Windows command line that hands `args` to a program's argument parser unchanged.
+std::wstring commandLineOf(const std::vector<std::string> &args);
+#endif
 
 }  // namespace testing_support
