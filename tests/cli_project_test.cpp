@@ -2,8 +2,6 @@
 // outputs CI and editors use (--diff, -l, -v, -q).
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <regex>
 #include <string>
@@ -69,8 +67,7 @@ TEST(CliProject, InitWritesAProjectFileThatTheToolReadsAndKeepsAnExistingOne) {
 }
 
 TEST(CliProject, ProblemMatcherReadsTheTextOutput) {
-  std::ifstream in(std::string(ROBOTCONFIG_SOURCE_DIR) + "/.github/robotcfg-matcher.json");
-  const std::string sJson((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string sJson = testing_support::readFile(std::string(ROBOTCONFIG_SOURCE_DIR) + "/.github/robotcfg-matcher.json");
   std::smatch found;
   ASSERT_TRUE(std::regex_search(sJson, found, std::regex("\"regexp\": \"(.*)\",")));
   std::string sPattern = found[1].str();

@@ -18,6 +18,7 @@ namespace {
 
 using testing_support::CTempDir;
 using testing_support::readFile;
+using testing_support::writeFile;
 
 const std::string kProgram = "#pragma config(CPU_Parameters, x, 8000000)\nint main() { return 0; }\n";
 
@@ -32,7 +33,7 @@ TEST(FormatSafety, SymbolicLinkStaysALinkAndItsTargetIsRewritten) {
   GTEST_SKIP() << "symbolic links need a privilege on Windows that tests do not have";
 #endif
   CTempDir dir;
-  std::ofstream(dir.file("target.c")) << kProgram;
+  writeFile(dir.file("target.c"), kProgram);
   fs::create_symlink("target.c", dir.file("link.c"));
   std::string sError;
   EXPECT_TRUE(writeFileAtomically(dir.file("link.c"), "new", sError)) << sError;
@@ -47,7 +48,7 @@ TEST(FormatSafety, SymbolicLinkStaysALinkAndItsTargetIsRewritten) {
 // the profile files it would leave truncated spoil every later run's counts.)
 TEST(FormatSafety, FailedWriteLeavesTheProgramIntact) {
   CTempDir dir;
-  std::ofstream(dir.file("p.c")) << kProgram;
+  writeFile(dir.file("p.c"), kProgram);
   rlimit before {};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
   rlimit limit = before;
@@ -73,12 +74,12 @@ TEST(FormatSafety, NoTemporaryFileBesideItOrAVanishedFile) {
   EXPECT_EQ(entriesIn(dir.path()), 0u);
   // A read-only file (on Windows: the read-only attribute) is refused, even for the superuser.
   const std::string sLocked = dir.file("locked.c");
-  std::ofstream(sLocked) << kProgram;
+  writeFile(sLocked, kProgram);
   fs::permissions(sLocked, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
   EXPECT_FALSE(writeFileAtomically(sLocked, "new", sError));
   fs::permissions(sLocked, fs::perms::owner_write, fs::perm_options::add);
 #ifdef _WIN32
-  EXPECT_EQ(sError, "cannot rewrite '" + sLocked + "': the file is read-only; the file is unchanged");
+  EXPECT_EQ(sError, "cannot rewrite '" + sLocked + "': the file is read-only (attribute); the file is unchanged");
 #else
   EXPECT_EQ(sError, "cannot rewrite '" + sLocked + "': the file is read-only (mode 0444); the file is unchanged");
 #endif
@@ -93,7 +94,7 @@ TEST(FormatSafety, ToolExitsTwoWhenItCannotRewrite) {
   if (::geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
 #endif
   CTempDir dir;
-  std::ofstream(dir.file("p.c")) << kProgram;
+  writeFile(dir.file("p.c"), kProgram);
   fs::permissions(dir.path(), fs::perms(0555));
   const auto r = testing_support::runRobotcfg({"format", "-i", "--platform", "arduino", dir.file("p.c")});
   fs::permissions(dir.path(), fs::perms(0755));

@@ -3,8 +3,9 @@
 // stream, and formatting edits that rebuild the formatted program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -16,6 +17,15 @@ namespace {
 using nlohmann::json;
 
 std::string message(const json &body) { return body.dump(); }
+
+/// The file URI an editor sends for a local path ("file:///C:/dir/x.c" on Windows).
+std::string fileUri(std::string sPath) {
+#ifdef _WIN32
+  std::replace(sPath.begin(), sPath.end(), '\\', '/');
+  sPath.insert(0, "/");
+#endif
+  return "file://" + sPath;
+}
 
 /// The diagnostics codes of the last publication in `answers`.
 std::vector<std::string> publishedCodes(const std::vector<std::string> &answers) {
@@ -31,9 +41,9 @@ std::vector<std::string> publishedCodes(const std::vector<std::string> &answers)
 
 TEST(LspServer, ProjectFileChangeChecksOpenDocumentsAgain) {
   const testing_support::CTempDir dir;
-  std::ofstream(dir.file("robotcfg.toml")) << "platform = \"vexi2c\"\n";
+  testing_support::writeFile(dir.file("robotcfg.toml"), "platform = \"vexi2c\"\n");
   CLspServer server{TOptions()};
-  const std::string sUri = "file://" + dir.file("robot.c");
+  const std::string sUri = fileUri(dir.file("robot.c"));
   server.handle({message({{"jsonrpc", "2.0"}, {"id", 1}, {"method", "initialize"}, {"params", {{"capabilities", json::object()}}}})});
   const std::vector<std::string> opened = server.handle({message(
       {{"jsonrpc", "2.0"},
@@ -43,11 +53,11 @@ TEST(LspServer, ProjectFileChangeChecksOpenDocumentsAgain) {
           {{"uri", sUri}, {"version", 1}, {"text", "#pragma config(Motor,  port2, left, tmotorVex393_MC29, openLoop)\n"}}}}}})});
   EXPECT_EQ(publishedCodes(opened), std::vector<std::string>());
   // The same program on NXT: port2 is no motor port there.
-  std::ofstream(dir.file("robotcfg.toml")) << "platform = \"nxt\"\n";
+  testing_support::writeFile(dir.file("robotcfg.toml"), "platform = \"nxt\"\n");
   const std::vector<std::string> rechecked = server.handle({message(
       {{"jsonrpc", "2.0"},
        {"method", "workspace/didChangeWatchedFiles"},
-       {"params", {{"changes", json::array({{{"uri", "file://" + dir.file("robotcfg.toml")}, {"type", 2}}})}}}})});
+       {"params", {{"changes", json::array({{{"uri", fileUri(dir.file("robotcfg.toml"))}, {"type", 2}}})}}}})});
   EXPECT_EQ(publishedCodes(rechecked), std::vector<std::string>({"RC001"}));
   // The editor's setting outranks the project file, as the command line does.
   const std::vector<std::string> configured = server.handle({message(
