@@ -3,6 +3,8 @@
 // input), followed by "< " lines of standard input, "> " lines of standard
 // output, "2> " lines of standard error and "? N", the exit status (0 when
 // absent). Output not listed must be empty. Each runs in tests/commands/.
+// posix-*.transcript hold what only POSIX systems have (such as /dev/stdin),
+// windows-*.transcript what only Windows has (such as backslashes).
 // With ROBOTCONFIG_UPDATE_GOLDENS set (`make goldens`) each transcript is
 // rewritten with what the tool prints now, comments and commands kept.
 #include <gtest/gtest.h>
@@ -58,10 +60,15 @@ std::string runCase(const fs::path &dir, const TCase &c) {
 
 
 TEST(Commands, TranscriptsHold) {
+#ifdef _WIN32
+  const std::string sOtherSystem = "posix-";
+#else
+  const std::string sOtherSystem = "windows-";
+#endif
   const fs::path dir = fs::path(ROBOTCONFIG_SOURCE_DIR) / "tests/commands";
   size_t nCases = 0;
   for (const fs::directory_entry &entry : fs::directory_iterator(dir)) {
-    if (entry.path().extension() != ".transcript") continue;
+    if (entry.path().extension() != ".transcript" || entry.path().filename().string().rfind(sOtherSystem, 0) == 0) continue;
     std::istringstream lines(readFile(entry.path().string()));
     TCase c;
     int nLine = 0;
