@@ -30,7 +30,7 @@ size_t entriesIn(const std::string &sDir) {
 
 TEST(FormatSafety, SymbolicLinkStaysALinkAndItsTargetIsRewritten) {
 #ifdef _WIN32
-  GTEST_SKIP() << "no symbolic link to test with: the C++ library cannot make one on Windows, and wine does not follow its own";
+  GTEST_SKIP() << "the C++ library makes no symbolic links on Windows, and wine follows none of its own";
 #endif
   CTempDir dir;
   writeFile(dir.file("target.c"), kProgram);

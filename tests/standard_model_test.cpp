@@ -184,7 +184,7 @@ TEST_F(StandardModels, SavingAsModelFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);  // no temporary file
   EXPECT_EQ(rec.getStandardModelName(), L"Test Rover");
 
-#ifndef _WIN32  // symbolic links there need a privilege the tests do not have
+#ifndef _WIN32  // the C++ library makes no symbolic links on Windows
   // A symbolic link stays a link to the file it names.
   const std::string sLink = dir.file("link.model");
   fs::create_symlink(sChosen, sLink);

@@ -24,7 +24,6 @@ inline std::filesystem::path u8(const std::string &sPath) { return std::filesyst
 std::string readFile(const std::string &sPath);
 /// The same for a path the file system library built.
 inline std::string readFile(const std::filesystem::path &path) { return readFile(path.u8string()); }
-inline std::string readFile(const char *pzPath) { return readFile(std::string(pzPath)); }
 
 /// Writes `sBytes` as the whole file, unchanged (no line-end translation), creating missing folders.
 void writeFile(const std::string &sPath, const std::string &sBytes);
@@ -46,7 +45,9 @@ class CTempDir {
 };
 
 struct TRunResult {
-  int nExit = -1;  ///< exit status, or 128 + signal number when killed by a signal
+  /// Exit status; -1 when the program could not be started. On POSIX systems 128 + the signal
+  /// number when a signal ended it; on Windows the exception code (such as 0xC0000005) when it crashed.
+  int nExit = -1;
   std::string sOut;
   std::string sErr;
 };
