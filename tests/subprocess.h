@@ -45,8 +45,9 @@ class CTempDir {
 };
 
 struct TRunResult {
-  /// Exit status; -1 when the program could not be started. On POSIX systems 128 + the signal
-  /// number when a signal ended it; on Windows the exception code (such as 0xC0000005) when it crashed.
+  /// Exit status; -1 when no child was started. On POSIX systems 127 when the program could not be
+  /// run and 128 + the signal number when a signal ended it; on Windows the exception code (such as
+  /// 0xC0000005) when it crashed.
   int nExit = -1;
   std::string sOut;
   std::string sErr;
