@@ -1,3 +1,5 @@
+// Files on POSIX systems; FileIOWindows.cpp is the same contract on Windows.
+#ifndef _WIN32
 #include "robotconfig/program/FileIO.h"
 
 #include <fcntl.h>
@@ -290,3 +292,5 @@ TReplaceResult replaceLoadedFile(const std::string &sPath, TFileIdentity &loaded
   if (sNow == sBytes) return TReplaceResult::kReplaced;
   return replaceInFolder(folder, sPath, info, &loaded, sBytes, sError);
 }
+
+#endif  // _WIN32
