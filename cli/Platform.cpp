@@ -7,6 +7,7 @@
 #include <shellapi.h>
 #else
 #include <poll.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -14,6 +15,7 @@
 #endif
 
 #include <cstdio>
+#include <utility>
 
 #ifdef _WIN32
 
@@ -84,6 +86,31 @@ long readStandardInput(char *pBuffer, size_t nSize, bool bOnlyIfWaiting) {
   return long(nRead);
 }
 
+namespace {
+
+/// What Ctrl-C calls while a CStopOnInterrupt lives.
+std::function<void()> g_onStop;
+
+/// The console's Ctrl-C, Ctrl-Break and close, handed to g_onStop.
+BOOL WINAPI onConsoleEvent(DWORD nEvent) {
+  if (nEvent != CTRL_C_EVENT && nEvent != CTRL_BREAK_EVENT && nEvent != CTRL_CLOSE_EVENT) return FALSE;
+  if (g_onStop) std::exchange(g_onStop, nullptr)();
+  return TRUE;
+}
+
+}  // namespace
+
+// Windows calls the console handler on a thread of its own already.
+CStopOnInterrupt::CStopOnInterrupt(std::function<void()> onStop) {
+  g_onStop = std::move(onStop);
+  SetConsoleCtrlHandler(onConsoleEvent, TRUE);
+}
+
+CStopOnInterrupt::~CStopOnInterrupt() {
+  SetConsoleCtrlHandler(onConsoleEvent, FALSE);
+  g_onStop = nullptr;
+}
+
 bool writeStandardOutput(const std::string &sBytes) {
   return std::fwrite(sBytes.data(), 1, sBytes.size(), stdout) == sBytes.size() && std::fflush(stdout) == 0;
 }
@@ -116,6 +143,39 @@ long readStandardInput(char *pBuffer, size_t nSize, bool bOnlyIfWaiting) {
     if (nRead < 0 && errno == EINTR) continue;
     return long(nRead);
   }
+}
+
+namespace {
+
+/// Ctrl-C and SIGTERM: the signals that stop a server.
+sigset_t stopSignals() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGINT);
+  sigaddset(&signals, SIGTERM);
+  return signals;
+}
+
+}  // namespace
+
+CStopOnInterrupt::CStopOnInterrupt(std::function<void()> onStop) {
+  const sigset_t signals = stopSignals();
+  // A shell may start a background job with SIGINT ignored; the server still stops on it.
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
+  // Blocked here, so in every thread made after this; the waiter takes them.
+  pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  m_waiter = std::thread([signals, onStop = std::move(onStop)]() {
+    int nSignal = 0;
+    sigwait(&signals, &nSignal);
+    onStop();
+  });
+}
+
+CStopOnInterrupt::~CStopOnInterrupt() {
+  // The server may have ended by itself: wake the waiter so that it ends too.
+  pthread_kill(m_waiter.native_handle(), SIGTERM);
+  m_waiter.join();
 }
 
 bool writeStandardOutput(const std::string &sBytes) {

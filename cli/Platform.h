@@ -5,7 +5,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 /// Readies the standard streams: bytes pass unchanged (no CRLF translation),
@@ -34,6 +36,20 @@ long readStandardInput(char *pBuffer, size_t nSize, bool bOnlyIfWaiting);
 
 /// Writes all of `sBytes` to standard output and flushes; false when the reader is gone.
 bool writeStandardOutput(const std::string &sBytes);
+
+/// Calls `onStop` once, from a thread of its own, on Ctrl-C (or SIGTERM, or
+/// the console closing), for as long as the object lives. Made before any other
+/// thread starts, so that those threads leave the signals to it.
+class CStopOnInterrupt {
+ public:
+  explicit CStopOnInterrupt(std::function<void()> onStop);
+  ~CStopOnInterrupt();
+  CStopOnInterrupt(const CStopOnInterrupt &) = delete;
+  CStopOnInterrupt &operator=(const CStopOnInterrupt &) = delete;
+
+ private:
+  std::thread m_waiter;
+};
 
 /// The path named by UTF-8 text.
 inline std::filesystem::path pathFromUtf8(const std::string &sPath) { return std::filesystem::u8path(sPath); }

@@ -3,6 +3,7 @@
 // indexes for a file's identity. FileIOPosix.cpp is the POSIX side.
 #ifdef _WIN32
 #include "robotconfig/program/FileIO.h"
+#include "robotconfig/program/FileIOShared.h"
 
 #include <fcntl.h>
 #include <io.h>
@@ -145,12 +146,6 @@ bool fileIdentity(HANDLE file, const std::wstring &sFolder, TFileIdentity &ident
          identityOf(folder.get(), identity.nFolderDevice, identity.nFolderInode);
 }
 
-/// True when a file found now is the regular file that was loaded, in the same folder.
-bool bSameFile(const TFileIdentity &now, const TFileIdentity &loaded) {
-  return now.nDevice == loaded.nDevice && now.nInode == loaded.nInode && now.nFolderDevice == loaded.nFolderDevice &&
-         now.nFolderInode == loaded.nFolderInode;
-}
-
 /// True when the open handle is a regular file on a disk (not a folder, a device or a pipe).
 bool bRegularFile(HANDLE h) {
   BY_HANDLE_FILE_INFORMATION info{};
@@ -212,7 +207,7 @@ TReplaceResult replaceFile(const std::wstring &sTarget, const std::string &sPath
     const CHandle now(openForReading(sTarget, FILE_FLAG_OPEN_REPARSE_POINT));
     TFileIdentity identity;
     if (!now.bOpen() || !bRegularFile(now.get()) || !fileIdentity(now.get(), folderOf(sTarget), identity) ||
-        !bSameFile(identity, *pLoaded)) {
+        !file_io::bSameFile(identity, *pLoaded)) {
       sError = "'" + sPath + "' was replaced while it was being saved; nothing saved";
       result = TReplaceResult::kChanged;
     }
@@ -331,21 +326,16 @@ TReplaceResult replaceLoadedFile(const std::string &sPath, TFileIdentity &loaded
     const CHandle file(sWide.empty() ? INVALID_HANDLE_VALUE : openForReading(sWide, FILE_FLAG_OPEN_REPARSE_POINT));
     TFileIdentity identity;
     if (!file.bOpen() || !bRegularFile(file.get()) || !fileIdentity(file.get(), folderOf(sWide), identity) ||
-        !bSameFile(identity, loaded)) {
-      sError = "'" + sPath + "' is no longer the file that was loaded (it was moved, deleted or replaced by a link); "
-               "nothing saved";
-      return TReplaceResult::kChanged;
+        !file_io::bSameFile(identity, loaded)) {
+      return file_io::noLongerLoaded(sPath, sError);
     }
     if (!readAll(file.get(), sNow)) {
       sError = errorText("read", sPath);
       return TReplaceResult::kFailed;
     }
   }
-  if (sNow != sLoadedBytes) {
-    sError = "the file changed on disk since it was loaded; reload it to see the change";
-    return TReplaceResult::kChanged;
-  }
-  if (sNow == sBytes) return TReplaceResult::kReplaced;
+  TReplaceResult result;
+  if (!file_io::bReplacementGoesOn(sNow, sLoadedBytes, sBytes, result, sError)) return result;
   return replaceFile(sWide, sPath, &loaded, sBytes, sError);
 }
 
