@@ -24,6 +24,7 @@ inline std::filesystem::path u8(const std::string &sPath) { return std::filesyst
 std::string readFile(const std::string &sPath);
 /// The same for a path the file system library built.
 inline std::string readFile(const std::filesystem::path &path) { return readFile(path.u8string()); }
+inline std::string readFile(const char *pzPath) { return readFile(std::string(pzPath)); }
 
 /// Writes `sBytes` as the whole file, unchanged (no line-end translation), creating missing folders.
 void writeFile(const std::string &sPath, const std::string &sBytes);
