@@ -5,7 +5,6 @@
 
 #include <iterator>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <tuple>
 #include <vector>
