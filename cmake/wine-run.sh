@@ -9,6 +9,10 @@ fi
 : "${WINEPREFIX:=${TMPDIR:-/tmp}/robotconfig-wine-$(id -u)}"
 export WINEPREFIX
 export WINEDEBUG=-all
+# Without a debugger to start, a program that crashes ends with its exception
+# code; with wine's own, wine exits 0 and a crashed test would pass.
+WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winedbg.exe=d"
+export WINEDLLOVERRIDES
 # A new prefix is made first, apart: its making prints to the program's output.
 if [ ! -e "$WINEPREFIX/system.reg" ]; then
   wine wineboot --init >/dev/null 2>&1 || true
