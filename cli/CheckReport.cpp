@@ -1,12 +1,11 @@
 #include "cli/CheckReport.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <memory>
 
 #include "cli/Commands.h"
 #include "cli/InputFiles.h"
+#include "cli/Platform.h"
 #include "cli/Terminal.h"
 #include "cli/UnifiedDiff.h"
 #include "robotconfig/checker/ProgramChecker.h"
@@ -50,7 +49,7 @@ bool bHasErrors(const TFileFindings &findings) {
 void printFindingsText(const TFileFindings &findings, const TOptions &options) {
   TTextOptions textOptions;
   // A caret excerpt helps a person at a terminal; logs and pipes get plain lines.
-  textOptions.bShowSource = options.bShowSource || isatty(STDERR_FILENO);
+  textOptions.bShowSource = options.bShowSource || bIsTerminal(2);
   textOptions.bErrorsOnly = options.bQuiet;
   textOptions.bColour = bColourStderr();
   textOptions.bUnsafeFixes = options.bUnsafeFixes;

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "cli/Platform.h"
 #include "cli/ProjectFile.h"
 #include "cli/ReadProgram.h"
 
@@ -15,7 +16,7 @@ namespace {
 std::string placeOf(const std::string &sPath) { return programPath(sPath); }
 
 bool bHasListedExtension(const TProjectSettings &settings, const fs::path &path) {
-  const std::string sName = path.filename().string();
+  const std::string sName = utf8OfPath(path.filename());
   for (const std::string &sExtension : settings.extensions)
     if (sName.size() > sExtension.size() && sName.compare(sName.size() - sExtension.size(), sExtension.size(), sExtension) == 0)
       return true;
@@ -37,7 +38,7 @@ bool walkFolder(const fs::path &folder, const TOptions &options, std::vector<std
   std::vector<fs::directory_entry> entries;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) entries.push_back(*it);
   if (error) {
-    sError = "cannot read '" + folder.string() + "': " + error.message();
+    sError = "cannot read '" + utf8OfPath(folder) + "': " + error.message();
     return false;
   }
   std::sort(entries.begin(), entries.end(),
@@ -45,7 +46,8 @@ bool walkFolder(const fs::path &folder, const TOptions &options, std::vector<std
   for (const fs::directory_entry &entry : entries) {
     // The files of "." are named as "name", not "./name".
     const fs::path path = folder == "." ? entry.path().filename() : entry.path();
-    const std::string sPath = path.string();
+    // Found files are named with '/' on every system, so that reports read alike.
+    const std::string sPath = path.generic_u8string();
     // Linked folders are not followed: a link to a parent would never end.
     const bool bFolder = entry.is_directory(error) && !entry.is_symlink(error);
     if (!bFolder && !entry.is_regular_file(error)) continue;
@@ -53,7 +55,7 @@ bool walkFolder(const fs::path &folder, const TOptions &options, std::vector<std
     if (!projectSettingsFor(sPath, bFolder, options, settings, sError)) return false;
     if (bExcluded(settings, sPath)) continue;
     if (bFolder) {
-      if (entry.path().filename().string()[0] == '.') continue;
+      if (utf8OfPath(entry.path().filename())[0] == '.') continue;
       if (!walkFolder(path, options, found, sError)) return false;
     } else if (bHasListedExtension(settings, entry.path())) {
       found.push_back(sPath);
@@ -69,12 +71,12 @@ bool expandInputFiles(TOptions &options, std::string &sError) {
   std::vector<std::string> files;
   for (const std::string &sArg : options.files) {
     std::error_code error;
-    const bool bFolder = sArg != "-" && fs::is_directory(sArg, error);
+    const bool bFolder = sArg != "-" && fs::is_directory(pathFromUtf8(sArg), error);
     TProjectSettings settings;
     if (!projectSettingsFor(placeOf(sArg), bFolder, options, settings, sError)) return false;
     if (bWalks && bFolder) {
       const size_t nBefore = files.size();
-      if (!walkFolder(sArg, options, files, sError)) return false;
+      if (!walkFolder(pathFromUtf8(sArg), options, files, sError)) return false;
       // A folder without programs is most likely a wrong path or extension list: say so.
       if (files.size() == nBefore) {
         sError = "no program found in '" + sArg + "' (" + filesSearched(settings) + ")";
@@ -97,7 +99,7 @@ void selectPlatformForProgram(const std::string &sPath, const TOptions &options)
   TProjectSettings settings;
   std::string sError;
   std::error_code error;
-  const bool bFolder = sPath.empty() || (sPath != "-" && fs::is_directory(sPath, error));
+  const bool bFolder = sPath.empty() || (sPath != "-" && fs::is_directory(pathFromUtf8(sPath), error));
   projectSettingsFor(placeOf(sPath), bFolder, options, settings, sError);
   selectPlatformFor(settings, options);
 }

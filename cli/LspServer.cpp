@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "cli/LspLine.h"
+#include "cli/Platform.h"
 #include "cli/ProjectFile.h"
 #include "robotconfig/host/HostMessages.h"
 #include "robotconfig/model/ConfigurationDocument.h"
@@ -112,13 +113,16 @@ constexpr int kCompletionValue = 12;
 /// tree the tool was built in), as a file URI; "" when it is not found.
 std::string defaultRulesUrl() {
   std::error_code error;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (error) return std::string();
+  const std::string sExe = executablePath();
+  if (sExe.empty()) return std::string();
+  const std::filesystem::path exe = pathFromUtf8(sExe);
   for (const char *pzRelative : {"../share/doc/robotconfig/DIAGNOSTICS.md", "../docs/DIAGNOSTICS.md"}) {
     const std::filesystem::path candidate = (exe.parent_path() / pzRelative).lexically_normal();
     if (!std::filesystem::is_regular_file(candidate, error)) continue;
-    std::string sUri = "file://";
-    for (unsigned char c : candidate.string()) {
+    const std::string sPath = candidate.generic_u8string();
+    // A Windows path ("C:/...") takes the slash that a POSIX path starts with.
+    std::string sUri = sPath.rfind('/', 0) == 0 ? "file://" : "file:///";
+    for (unsigned char c : sPath) {
       static constexpr char kHex[] = "0123456789ABCDEF";
       if (std::isalnum(c) || std::strchr("/-._~", c)) sUri += char(c);
       else sUri += std::string("%") + kHex[c >> 4] + kHex[c & 15];
@@ -213,6 +217,10 @@ std::string pathOfFileUri(const std::string &sUri) {
   }
   // "file://host/path" names another machine; only local files are read.
   if (sPath.empty() || sPath[0] != '/') return std::string();
+#ifdef _WIN32
+  // "file:///C:/dir/x.c" is the path "C:/dir/x.c".
+  if (sPath.size() >= 3 && std::isalpha(static_cast<unsigned char>(sPath[1])) && sPath[2] == ':') sPath.erase(0, 1);
+#endif
   // A NUL would cut the path short of what the client named.
   return sPath.find('\0') == std::string::npos ? sPath : std::string();
 }

@@ -1,7 +1,7 @@
 // The commands that set a project up: init and completion.
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <sys/stat.h>
 
 #include "cli/Commands.h"
 #include "cli/Help.h"
@@ -16,8 +16,8 @@ int runCompletion(const TOptions &options) {
 
 int runInit(const TOptions &options) {
   const char *pzPath = "robotcfg.toml";
-  struct stat info;
-  if (::lstat(pzPath, &info) == 0) {
+  std::error_code error;
+  if (std::filesystem::symlink_status(pzPath, error).type() != std::filesystem::file_type::not_found) {
     std::fprintf(stderr, "robotcfg: %s exists; it is kept\n", pzPath);
     return kExitUsage;
   }

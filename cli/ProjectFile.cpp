@@ -1,7 +1,5 @@
 #include "cli/ProjectFile.h"
 
-#include <fnmatch.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +16,7 @@
 #include <toml++/toml.h>
 #pragma pop_macro("NDEBUG")
 
+#include "cli/Platform.h"
 #include "robotconfig/host/DeviceCatalog.h"
 #include "robotconfig/host/Platform.h"
 
@@ -26,6 +25,38 @@ namespace fs = std::filesystem;
 const char *const kProjectFileNames[2] = {"robotcfg.toml", ".robotcfg.toml"};
 
 namespace {
+
+/// Where the bracket expression opening at `nOpen` ends (one past its ']'); npos when it does not close.
+size_t bracketEnd(std::string_view sPattern, size_t nOpen) {
+  size_t n = nOpen + 1;
+  if (n < sPattern.size() && (sPattern[n] == '!' || sPattern[n] == '^')) ++n;
+  if (n < sPattern.size() && sPattern[n] == ']') ++n;  // a ']' first is a member
+  for (; n < sPattern.size(); ++n) {
+    if (sPattern[n] == '\\' && n + 1 < sPattern.size()) ++n;
+    else if (sPattern[n] == ']') return n + 1;
+  }
+  return std::string_view::npos;
+}
+
+/// True when `c` is a member of the bracket expression's inside `sSet` ("!a-z", "xyz").
+bool bInBracket(std::string_view sSet, char c) {
+  const bool bNegated = !sSet.empty() && (sSet[0] == '!' || sSet[0] == '^');
+  if (bNegated) sSet.remove_prefix(1);
+  bool bMember = false;
+  for (size_t n = 0; n < sSet.size(); ++n) {
+    if (sSet[n] == '\\' && n + 1 < sSet.size()) ++n;
+    const unsigned char nLow = static_cast<unsigned char>(sSet[n]);
+    unsigned char nHigh = nLow;
+    if (n + 2 < sSet.size() && sSet[n + 1] == '-') {
+      n += 2;
+      if (sSet[n] == '\\' && n + 1 < sSet.size()) ++n;
+      nHigh = static_cast<unsigned char>(sSet[n]);
+    }
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (u >= nLow && u <= nHigh) bMember = true;
+  }
+  return bMember != bNegated;
+}
 
 // A project file is a few lines; a larger one is a mistake, not a project file.
 constexpr std::uintmax_t kMaxProjectFileSize = 1 << 20;
@@ -202,7 +233,7 @@ std::string projectFileIn(const fs::path &folder) {
   for (const char *pzName : kProjectFileNames) {
     std::error_code error;
     const fs::path candidate = folder / pzName;
-    if (fs::is_regular_file(candidate, error)) return candidate.string();
+    if (fs::is_regular_file(candidate, error)) return utf8OfPath(candidate);
   }
   return "";
 }
@@ -226,12 +257,12 @@ std::string nearestProjectFile(fs::path folder) {
   std::vector<std::string> searched;
   std::string sFile;
   for (;;) {
-    const auto known = found.find(folder.string());
+    const auto known = found.find(utf8OfPath(folder));
     if (known != found.end()) {
       sFile = known->second;
       break;
     }
-    searched.push_back(folder.string());
+    searched.push_back(utf8OfPath(folder));
     sFile = projectFileIn(folder);
     if (!sFile.empty() || folder == folder.parent_path() || folder.empty()) break;
     folder = folder.parent_path();
@@ -249,13 +280,14 @@ bool loadProjectFile(const std::string &sPath, TProjectSettings &settings, std::
   settings = TProjectSettings();
   settings.sPath = sPath;
   std::error_code error;
-  settings.sFolder = fs::absolute(fs::path(sPath), error).parent_path().string();
-  std::ifstream in(sPath, std::ios::binary);
-  if (!in || fs::is_directory(sPath, error)) {
+  const fs::path path = pathFromUtf8(sPath);
+  settings.sFolder = utf8OfPath(fs::absolute(path, error).parent_path());
+  std::ifstream in(path, std::ios::binary);
+  if (!in || fs::is_directory(path, error)) {
     sError = sPath + ": cannot read the project file";
     return false;
   }
-  if (fs::file_size(sPath, error) > kMaxProjectFileSize) {
+  if (fs::file_size(path, error) > kMaxProjectFileSize) {
     sError = sPath + ": the project file is larger than 1 MiB";
     return false;
   }
@@ -345,7 +377,7 @@ bool readProjectSettingsFor(const std::string &sPath, bool bIsFolder, const TOpt
   std::string sFile = options.sConfigPath;
   if (sFile.empty()) {
     std::error_code error;
-    const fs::path path = fs::absolute(sPath.empty() ? fs::path(".") : fs::path(sPath), error);
+    const fs::path path = fs::absolute(sPath.empty() ? fs::path(".") : pathFromUtf8(sPath), error);
     sFile = nearestProjectFile(bIsFolder ? path.lexically_normal() : path.lexically_normal().parent_path());
   }
   if (sFile.empty()) return true;
@@ -384,6 +416,44 @@ void selectPlatformFor(const TProjectSettings &settings, const TOptions &options
   selectHostPlatform(selection.nPlatformKind, selection.nBoard, selection.bExternalControllers);
 }
 
+bool bGlobMatches(std::string_view sPattern, std::string_view sText) {
+  // Backtracking to the last '*' is enough: a later '*' covers whatever an earlier one would.
+  size_t nPattern = 0, nText = 0, nStarPattern = std::string_view::npos, nStarText = 0;
+  while (nText < sText.size()) {
+    size_t nNext = nPattern;
+    bool bMatched = false;
+    if (nPattern < sPattern.size()) {
+      const char c = sPattern[nPattern];
+      if (c == '*') {
+        nStarPattern = ++nPattern;
+        nStarText = nText;
+        continue;
+      }
+      if (c == '?') {
+        bMatched = true;
+        nNext = nPattern + 1;
+      } else if (c == '[' && (nNext = bracketEnd(sPattern, nPattern)) != std::string_view::npos) {
+        bMatched = bInBracket(sPattern.substr(nPattern + 1, nNext - nPattern - 2), sText[nText]);
+      } else {
+        const bool bEscaped = c == '\\' && nPattern + 1 < sPattern.size();
+        bMatched = sPattern[nPattern + (bEscaped ? 1 : 0)] == sText[nText];
+        nNext = nPattern + (bEscaped ? 2 : 1);
+      }
+    }
+    if (bMatched) {
+      nPattern = nNext;
+      ++nText;
+    } else if (nStarPattern != std::string_view::npos) {
+      nPattern = nStarPattern;
+      nText = ++nStarText;
+    } else {
+      return false;
+    }
+  }
+  while (nPattern < sPattern.size() && sPattern[nPattern] == '*') ++nPattern;
+  return nPattern == sPattern.size();
+}
+
 namespace {
 
 // True when `sPath`, below the project file's folder, matches one of `patterns`.
@@ -391,11 +461,12 @@ bool bPathMatches(const TProjectSettings &settings, const std::string &sPath, co
   if (patterns.empty()) return false;
   std::error_code error;
   const std::string sRelative =
-      fs::absolute(fs::path(sPath), error).lexically_normal().lexically_relative(settings.sFolder).generic_string();
+      fs::absolute(pathFromUtf8(sPath), error).lexically_normal().lexically_relative(pathFromUtf8(settings.sFolder))
+          .generic_u8string();
   if (sRelative.empty() || sRelative.rfind("..", 0) == 0) return false;
   // "*" also matches "/", so "build/*" takes the whole folder, as "build/**" does.
   for (const std::string &sPattern : patterns)
-    if (::fnmatch(sPattern.c_str(), sRelative.c_str(), 0) == 0) return true;
+    if (bGlobMatches(sPattern, sRelative)) return true;
   return false;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,10 @@ void forgetProjectFiles();
 void selectPlatformFor(const TProjectSettings &settings, const TOptions &options);
 /// The platform, board and toggle that selectPlatformFor would select.
 THostSelection selectionFor(const TProjectSettings &settings, const TOptions &options);
+
+/// True when `sText` matches the glob `sPattern` as fnmatch does without flags:
+/// '*' (across '/' too), '?', bracket sets with '!' or '^' and ranges, '\\' escapes.
+bool bGlobMatches(std::string_view sPattern, std::string_view sText);
 
 /// True when `sPath` (below the project file's folder) matches an exclude pattern.
 bool bExcluded(const TProjectSettings &settings, const std::string &sPath);

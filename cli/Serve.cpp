@@ -1,17 +1,14 @@
 // robotcfg serve: the setup dialogs as a local page, over the JSON API.
-#include <pthread.h>
-
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <random>
-#include <thread>
 
 #include <httplib.h>
 
 #include "cli/Commands.h"
 #include "cli/InputFiles.h"
+#include "cli/Platform.h"
 #include "cli/ServeApi.h"
 #include "cli/ServeConnections.h"
 #include "cli/ServeGuard.h"
@@ -61,16 +58,6 @@ int runServe(const TOptions &options) {
   if (!bLoopback)
     std::fprintf(stderr, "robotcfg: warning: listening on %s: anyone who can reach it and has the token can change "
                          "the programs\n", sBindHost.c_str());
-
-  // Ctrl-C and SIGTERM are taken by a thread of their own, which stops the server cleanly.
-  sigset_t stopSignals;
-  sigemptyset(&stopSignals);
-  sigaddset(&stopSignals, SIGINT);
-  sigaddset(&stopSignals, SIGTERM);
-  // A shell may start a background job with SIGINT ignored; the server still stops on it.
-  std::signal(SIGINT, SIG_DFL);
-  std::signal(SIGTERM, SIG_DFL);
-  pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
   CServeServer server;
   CServeApi api(programs, [&options](const std::string &sProgram) {
@@ -146,14 +133,8 @@ int runServe(const TOptions &options) {
   std::printf("robotcfg: press Ctrl-C to stop\n");
   std::fflush(stdout);
 
-  std::thread stopper([&server, stopSignals]() {
-    int nSignal = 0;
-    sigwait(&stopSignals, &nSignal);
-    server.stop();
-  });
+  // Made before the server's threads, which leave Ctrl-C to it; it stops the server cleanly.
+  const CStopOnInterrupt stopper([&server]() { server.stop(); });
   server.listen_after_bind();
-  // The server may end by itself; wake the waiting thread so that it ends too.
-  pthread_kill(stopper.native_handle(), SIGTERM);
-  stopper.join();
   return kExitOk;
 }

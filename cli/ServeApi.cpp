@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "cli/Platform.h"
 #include "cli/UnifiedDiff.h"
 #include "robotconfig/checker/Render.h"
 #include "robotconfig/host/HostMessages.h"
@@ -40,11 +41,9 @@ TServeResponse failure(int nStatus, const std::string &sProgram, const std::stri
 
 /// The real path of a file: no link, "." or ".." in it; "" when it has none.
 std::string realPathOf(const std::string &sPath) {
-  char *pzResolved = ::realpath(sPath.c_str(), nullptr);
-  if (!pzResolved) return "";
-  std::string sResolved = pzResolved;
-  std::free(pzResolved);
-  return sResolved;
+  std::error_code error;
+  const std::filesystem::path resolved = std::filesystem::canonical(pathFromUtf8(sPath), error);
+  return error ? "" : utf8OfPath(resolved);
 }
 
 /// The configuration lines of a text, one string a line, without line ends.
@@ -234,10 +233,10 @@ std::vector<std::string> servedPrograms(const std::vector<std::string> &paths, s
   std::vector<std::string> programs;
   for (const std::string &sPath : paths) {
     std::error_code error;
-    const fs::file_status status = fs::symlink_status(sPath, error);
+    const fs::file_status status = fs::symlink_status(pathFromUtf8(sPath), error);
     if (fs::is_symlink(status)) {
       // A named folder may be a link; a named file is saved to, so it must be the file itself.
-      if (!fs::is_directory(sPath, error)) {
+      if (!fs::is_directory(pathFromUtf8(sPath), error)) {
         sError = "cannot serve '" + sPath + "': it is a symbolic link; name the file it leads to";
         return {};
       }
@@ -245,16 +244,16 @@ std::vector<std::string> servedPrograms(const std::vector<std::string> &paths, s
       programs.push_back(sPath);
       continue;
     }
-    if (!fs::is_directory(sPath, error)) {
+    if (!fs::is_directory(pathFromUtf8(sPath), error)) {
       sError = "cannot serve '" + sPath + "': no such file or folder";
       return {};
     }
     // The walk follows no link, so every file it takes really lies inside the folder.
     std::vector<std::string> found;
-    for (fs::recursive_directory_iterator it(sPath, fs::directory_options::skip_permission_denied, error), end;
+    for (fs::recursive_directory_iterator it(pathFromUtf8(sPath), fs::directory_options::skip_permission_denied, error), end;
          !error && it != end && found.size() < kMaxProgramsPerFolder; it.increment(error))
       if (fs::is_regular_file(it->symlink_status(error)) && it->path().extension() == ".c")
-        found.push_back(it->path().string());
+        found.push_back(utf8OfPath(it->path()));
     std::sort(found.begin(), found.end());
     programs.insert(programs.end(), found.begin(), found.end());
   }

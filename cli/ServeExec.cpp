@@ -3,6 +3,22 @@
 // compiled cpp-httplib, built with TLS) maps libssl and libcrypto into every
 // process that links it. This process becomes robotcfg-serve with the same
 // command line (same process id, so Ctrl-C and signals reach the server).
+// A build without the server (Windows, libc++) says so.
+#include "cli/Commands.h"
+
+#ifndef ROBOTCONFIG_HAS_SERVER
+
+#include <cstdio>
+
+int runServe(const TOptions &) {
+  std::fprintf(stderr,
+               "robotcfg: serve is not part of this build (it needs cpp-httplib, which the Windows and libc++ builds "
+               "leave out); check, format, show, set and lsp are\n");
+  return kExitUsage;
+}
+
+#else
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,8 +28,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include "cli/Commands.h"
 
 namespace {
 
@@ -67,3 +81,5 @@ int runServe(const TOptions &) {
   std::fprintf(stderr, "robotcfg: cannot run robotcfg-serve: %s\n", std::strerror(errno));
   return kExitUsage;
 }
+
+#endif  // ROBOTCONFIG_HAS_SERVER

@@ -1,6 +1,6 @@
 #include "cli/Terminal.h"
 
-#include <unistd.h>
+#include "cli/Platform.h"
 
 #include <cstdlib>
 
@@ -14,8 +14,8 @@ bool g_bColorStderr = false;
 void setColorWhen(TColorWhen nWhen) {
   const char *pzNoColor = std::getenv("NO_COLOR");
   const bool bAllowed = !(pzNoColor && *pzNoColor);
-  g_bColorStdout = nWhen == TColorWhen::kAlways || (nWhen == TColorWhen::kAuto && bAllowed && isatty(STDOUT_FILENO));
-  g_bColorStderr = nWhen == TColorWhen::kAlways || (nWhen == TColorWhen::kAuto && bAllowed && isatty(STDERR_FILENO));
+  g_bColorStdout = nWhen == TColorWhen::kAlways || (nWhen == TColorWhen::kAuto && bAllowed && bIsTerminal(1));
+  g_bColorStderr = nWhen == TColorWhen::kAlways || (nWhen == TColorWhen::kAuto && bAllowed && bIsTerminal(2));
 }
 
 bool bColourStdout() { return g_bColorStdout; }

@@ -1,9 +1,9 @@
 // robotcfg: checks, formats and shows the configuration block of robot programs.
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cli/Commands.h"
 #include "cli/Help.h"
@@ -11,6 +11,7 @@
 #include "cli/ReadProgram.h"
 #include "cli/Terminal.h"
 #include "cli/Options.h"
+#include "cli/Platform.h"
 #include "robotconfig/host/Platform.h"
 #include "robotconfig/program/StandardModelList.h"
 
@@ -20,10 +21,14 @@
 
 int main(int argc, char **argv) {
   // A file-size limit must fail the write (and leave the program intact), not kill the tool.
-  std::signal(SIGXFSZ, SIG_IGN);
+  prepareStandardStreams();
+  std::vector<std::string> args = utf8Arguments(argc, argv);
+  std::vector<char *> argvUtf8;
+  for (std::string &sArg : args) argvUtf8.push_back(sArg.data());
+  argvUtf8.push_back(nullptr);
   TOptions options;
   std::string sError;
-  if (!parseOptions(argc, argv, options, sError)) {
+  if (!parseOptions(int(args.size()), argvUtf8.data(), options, sError)) {
     std::fprintf(stderr, "robotcfg: %s\nTry 'robotcfg --help' for more information.\n", sError.c_str());
     return kExitUsage;
   }

@@ -9,4 +9,9 @@ fi
 : "${WINEPREFIX:=${TMPDIR:-/tmp}/robotconfig-wine-$(id -u)}"
 export WINEPREFIX
 export WINEDEBUG=-all
+# A new prefix is made first, apart: its making prints to the program's output.
+if [ ! -e "$WINEPREFIX/system.reg" ]; then
+  wine wineboot --init >/dev/null 2>&1 || true
+  wineserver -w 2>/dev/null || true
+fi
 exec wine "$@"

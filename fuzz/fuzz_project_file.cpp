@@ -14,6 +14,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     fuzzCheck(!settings.bHasPlatform || (settings.nPlatformKind >= 0 && settings.nPlatformKind < kNumbOfPlatformKinds),
               "platform kind in range");
     fuzzCheck(!settings.bHasBoard || settings.nBoard >= 0, "board in range");
+    // Its patterns, untrusted, are matched against paths: a pattern matches itself unless it holds a glob character.
+    for (const std::string &sPattern : settings.exclude) {
+      bGlobMatches(sPattern, "src/robots/rover.c");
+      if (sPattern.find_first_of("*?[\\") == std::string::npos)
+        fuzzCheck(bGlobMatches(sPattern, sPattern), "a plain pattern matches itself");
+    }
   } else {
     fuzzCheck(sError.rfind("robotcfg.toml:", 0) == 0, "an error names the file and its place");
   }

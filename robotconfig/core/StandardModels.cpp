@@ -1,6 +1,12 @@
 // Standard robot models (a StandardModel line stands for a whole model
 // configuration of the host's list), user-model file names, and saving a
 // configuration as a model file.
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#endif
+
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -36,6 +42,19 @@ void reportModelFileNotOpened(const CString &sPath) {
   systemMessageBox(sText, L"TAVREN: Error!", kMessageStyleWarning);
 }
 
+/// Opens `path` for writing bytes: a new file only (fails when the name
+/// exists, errno EEXIST), or any file, emptied.
+std::FILE *openForWriting(const std::filesystem::path &path, bool bNewOnly) {
+#ifdef _WIN32
+  // Windows paths are wide: the narrow functions would take the ANSI code page.
+  if (!bNewOnly) return _wfopen(path.c_str(), L"wb");
+  const int fd = _wopen(path.c_str(), _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY, _S_IREAD | _S_IWRITE);
+  return fd < 0 ? nullptr : _fdopen(fd, "wb");
+#else
+  return std::fopen(path.c_str(), bNewOnly ? "wbx" : "wb");
+#endif
+}
+
 /// Creates a new file beside `target` that no one else has open, and gives
 /// its name in `temporary`; null when no such file can be created.
 std::FILE *createFileBeside(const std::filesystem::path &target, std::filesystem::path &temporary) {
@@ -43,7 +62,7 @@ std::FILE *createFileBeside(const std::filesystem::path &target, std::filesystem
     temporary = target;
     temporary += ".tmp" + std::to_string(n);
     // "x": fails when the name exists, so no other file is ever overwritten.
-    if (std::FILE *pFile = std::fopen(temporary.string().c_str(), "wbx")) return pFile;
+    if (std::FILE *pFile = openForWriting(temporary, true)) return pFile;
     if (errno != EEXIST) return nullptr;
   }
   return nullptr;
@@ -141,7 +160,7 @@ bool CRobotConfigurationBasic::SaveConfigurationAsModelFile(TTavrenFileTypes nFi
   // A folder that takes no new file (or a name with no room for a suffix) may
   // still let the file itself be replaced: then it is written in place.
   const bool bInPlace = pFile == nullptr && !sPath.IsEmpty();
-  if (bInPlace) pFile = std::fopen(target.string().c_str(), "wb");
+  if (bInPlace) pFile = openForWriting(target, false);
   if (!pFile) {
     reportModelFileNotOpened(sPath);
     return false;

@@ -485,7 +485,7 @@ bool CEditor::editServoPosition(const std::string &sName, const std::string &sVa
   std::array<uint8_t, kNumbOfServoPositionsPerSet> positions;
   // A position the set leaves out is the middle one, as the reader takes an empty one.
   positions.fill(128);
-  for (size_t n = 0; n < numbers.size(); ++n) positions[n] = uint8_t(numbers[n]);
+  for (size_t n = 0; n < numbers.size() && n < positions.size(); ++n) positions[n] = uint8_t(numbers[n]);
   m_config.sServoPositionNames[size_t(nSet)] = CString::fromUtf8(sName);
   settings.nServoPositions[size_t(nSet)] = positions;
   if (nSet == nCount) settings.nNumbOfServoPositions = nCount + 1;

@@ -1,4 +1,7 @@
+// Files on POSIX systems; FileIOWindows.cpp is the same contract on Windows.
+#ifndef _WIN32
 #include "robotconfig/program/FileIO.h"
+#include "robotconfig/program/FileIOShared.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -104,12 +107,6 @@ class CFolder {
   struct stat m_info {};
 };
 
-/// True when a file found now is the regular file that was loaded, in the same folder.
-bool bSameFile(const TFileIdentity &now, const TFileIdentity &loaded) {
-  return now.nDevice == loaded.nDevice && now.nInode == loaded.nInode && now.nFolderDevice == loaded.nFolderDevice &&
-         now.nFolderInode == loaded.nFolderInode;
-}
-
 /// Why a file or folder with status `info`, reached as `pzName` from the
 /// folder descriptor `nFolder`, may not be written: its permission bits let
 /// nobody write it (which binds the superuser too), or they keep this
@@ -181,7 +178,7 @@ TReplaceResult replaceInFolder(const CFolder &folder, const std::string &sPath, 
   struct stat now {};
   if (result == TReplaceResult::kReplaced && pLoaded &&
       (::fstatat(folder.fd(), folder.name(), &now, AT_SYMLINK_NOFOLLOW) != 0 ||
-       !bSameFile(folder.identityOf(now), *pLoaded))) {
+       !file_io::bSameFile(folder.identityOf(now), *pLoaded))) {
     sError = "'" + sPath + "' was replaced while it was being saved; nothing saved";
     result = TReplaceResult::kChanged;
   }
@@ -273,20 +270,17 @@ TReplaceResult replaceLoadedFile(const std::string &sPath, TFileIdentity &loaded
   std::string sNow;
   {
     const CDescriptor file(::openat(folder.fd(), folder.name(), kReadFlags));
-    if (!file.bOpen() || ::fstat(file.fd(), &info) != 0 || !bSameFile(folder.identityOf(info), loaded)) {
-      sError = "'" + sPath + "' is no longer the file that was loaded (it was moved, deleted or replaced by a link); "
-               "nothing saved";
-      return TReplaceResult::kChanged;
+    if (!file.bOpen() || ::fstat(file.fd(), &info) != 0 || !file_io::bSameFile(folder.identityOf(info), loaded)) {
+      return file_io::noLongerLoaded(sPath, sError);
     }
     if (!readAll(file.fd(), sNow)) {
       sError = errorText("read", sPath);
       return TReplaceResult::kFailed;
     }
   }
-  if (sNow != sLoadedBytes) {
-    sError = "the file changed on disk since it was loaded; reload it to see the change";
-    return TReplaceResult::kChanged;
-  }
-  if (sNow == sBytes) return TReplaceResult::kReplaced;
+  TReplaceResult result;
+  if (!file_io::bReplacementGoesOn(sNow, sLoadedBytes, sBytes, result, sError)) return result;
   return replaceInFolder(folder, sPath, info, &loaded, sBytes, sError);
 }
+
+#endif  // _WIN32
