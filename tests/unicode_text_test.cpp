@@ -26,6 +26,13 @@ struct TTextCase {
   std::string sWritten;
 };
 
+/// `n` characters beyond U+FFFF: 50 of them fill half a token's 99 characters, and 100 units.
+std::string smiles(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += SMILE;
+  return s;
+}
+
 #define SENSOR_LINE "#pragma config(Sensor, S1,     touch,          sensorTouch)"
 
 const TTextCase kCases[] = {
@@ -43,14 +50,16 @@ const TTextCase kCases[] = {
      ", ntwkXBee802_15_4, 0x3332, 0x0C, 0013A20040A1B2C3, 2024-05-01)\n"
      "#pragma config(NetworkNode, Lead" SMILE ", 0013A20040A1B2C3, 0x1A44)\n"
      "#pragma config(NetworkNode, \"Spare " SMILE "\", 0013A20040A1B2C5, 0x1944)\n" SENSOR_LINE "\n"
-     "#pragma config(DatalogSeries, 0, \"Licht " SMILE " Stand\", touch, 50)\n" MARKER "\n"
+     "#pragma config(DatalogSeries, 0, \"Licht " SMILE " Stand\", touch, 50)\n"
+     "#pragma config(DatalogSeries, 1, " + smiles(50) + ", touch, 100)\n" MARKER "\n"
      "\n"
      "task main() { string s = \"" SMILE "\"; }\n",
      "", "the program itself"},
     {"findings after characters beyond U+FFFF and bytes that are no UTF-8",
      "#pragma config(Sensor, S1, t" SMILE "x, sensorTuch)\n"
      "#pragma config(Sensor, S2, \"\xE0\x80\x80\", sensorSONAR)\n"
-     "#pragma config(DatalogSeries, 0, \"" SMILE SMILE "\", t_x, 50) junk\n",
+     "#pragma config(DatalogSeries, 0, \"" SMILE SMILE "\", t_x, 50) junk\n"
+     "#pragma config(Motor,  motorA,  \"" SMILE "\",  tmotorNxt, PIDControll)\n",
      "robot.c:1:28: error: 't" SMILE "x' is not a valid name: use letters, digits and '_', not starting with a digit "
      "[RC402]\n"
      "    1 | #pragma config(Sensor, S1, t" SMILE "x, sensorTuch)\n"
@@ -65,10 +74,15 @@ const TTextCase kCases[] = {
      "      |                            ^~~~~\n"
      "robot.c:3:49: error: text after ')' is ignored and lost when the block is regenerated [RC011]\n"
      "    3 | #pragma config(DatalogSeries, 0, \"" SMILE SMILE "\", t_x, 50) junk\n"
-     "      |                                                 ^~~~\n",
+     "      |                                                 ^~~~\n"
+     "robot.c:4:50: error: 'PIDControll' is not an option of a Motor line [RC001] [*]\n"
+     "    4 | #pragma config(Motor,  motorA,  \"" SMILE "\",  tmotorNxt, PIDControll)\n"
+     "      |                                                  ^~~~~~~~~~~\n"
+     "robot.c:4:50: note: did you mean 'PIDControl'?\n",
      "#pragma config(Sensor, S1, t_x, sensorTouch)\n"
      "#pragma config(Sensor, S2, ___, sensorSONAR)\n"
-     "#pragma config(DatalogSeries, 0, \"" SMILE SMILE "\", t_x, 50) junk\n"},
+     "#pragma config(DatalogSeries, 0, \"" SMILE SMILE "\", t_x, 50) junk\n"
+     "#pragma config(Motor,  motorA,  _,  tmotorNxt, PIDControl)\n"},
     {"CRLF",
      "// " SMILE "\r\n"
      "#pragma config(Sensor, S1, touch, sensorTouch)   // " SMILE "\r\n" MARKER "\r\n"
