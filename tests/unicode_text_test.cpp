@@ -26,7 +26,7 @@ struct TTextCase {
   std::string sWritten;
 };
 
-/// `n` characters beyond U+FFFF: 50 of them fill half a token's 99 characters, and 100 units.
+/// `n` characters beyond U+FFFF: 50 are half of the 99 a token keeps, and 100 wchar_t on Windows.
 std::string smiles(int n) {
   std::string s;
   for (int i = 0; i < n; ++i) s += SMILE;

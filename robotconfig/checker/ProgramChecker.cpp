@@ -153,7 +153,8 @@ void dropBoardCascade(CCheckContext &context, const CProgramText &program, const
 // The rules place findings by unit of the decoded line (an index plus one);
 // users and editors count characters, and where wchar_t has 16 bits a
 // character beyond U+FFFF is two units. Identity elsewhere.
-void countColumnsInCharacters(std::vector<TFinding> &findings, const CProgramText &program) {
+void countColumnsInCharacters([[maybe_unused]] std::vector<TFinding> &findings,
+                              [[maybe_unused]] const CProgramText &program) {
   if constexpr (kWideIsUtf16) {
     // Each line a finding is on, decoded; empty when it holds no pair, so that columns stay.
     std::map<int, CString> decoded;
@@ -181,9 +182,6 @@ void countColumnsInCharacters(std::vector<TFinding> &findings, const CProgramTex
           toCharacters(edit.nEndLine, edit.nEndColumn);
         }
     }
-  } else {
-    (void)findings;
-    (void)program;
   }
 }
 
