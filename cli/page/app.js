@@ -578,7 +578,8 @@ $('save').addEventListener('click', async () => {
   const r = await api('/api/save', { program: $('program').value });
   if (r.ok) { await load(); say('Saved ' + $('program').value + '.'); return; }
   say(r.data.error, true);
-  if (r.data.conflict || r.status === 409) $('reload').hidden = false;
+  // A read-only file stays so after a reload: only a changed file is worth one.
+  if (!r.data.readOnly && (r.data.conflict || r.status === 409)) $('reload').hidden = false;
 });
 $('reload').addEventListener('click', async () => { if (mayDrop()) await load(); });
 window.addEventListener('beforeunload', (e) => { if (state && state.edits > 0) { e.preventDefault(); e.returnValue = ''; } });

@@ -120,6 +120,7 @@ std::vector<std::string> CProgramSession::applyEdits(const std::vector<model::TE
     return messages;
   }
   m_versions.push_back(std::move(pNext));
+  if (m_versions.size() > kMaxUndoSteps + 1) m_versions.erase(m_versions.begin() + 1);
   return {};
 }
 

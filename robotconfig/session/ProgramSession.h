@@ -97,8 +97,12 @@ class CProgramSession {
   std::vector<std::string> applyEdits(const std::vector<model::TEdit> &edits);
   /// Drops the last accepted batch; false when there is none.
   bool undo();
-  /// Accepted batches since loading.
+  /// Undo steps left: the accepted batches since loading, at most
+  /// kMaxUndoSteps. Past that the oldest batches merge into the first step,
+  /// which goes back to the loaded text (never forgotten).
   size_t editCount() const { return m_versions.size() - 1; }
+  /// How many batches undo goes back at most: a long-running page keeps a bounded history.
+  static constexpr size_t kMaxUndoSteps = 100;
 
   /// Runs `body` on this session's host selection, with messages captured, so
   /// that the record's queries (menus, valid ports) answer for its platform.
