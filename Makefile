@@ -70,16 +70,19 @@ windows-test: windows build
 	cd $(WINDOWS_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) && cd .. && \
 	tests/windows/same_output.sh $(BUILD_DIR)/robotcfg $(WINDOWS_BUILD_DIR)/robotcfg.exe
 
-# The suite built with clang and libc++, so that nothing relies on libstdc++.
+# The suite built with clang and libc++, so that nothing relies on libstdc++;
+# without the page's server (Debian's cpp-httplib is a libstdc++ build), so
+# its browser test is not registered. GoogleTest's project also enables C:
+# that compiler is clang as well, since gcc refuses -stdlib at link time.
 LIBCXX_BUILD_DIR ?= build-libcxx
 libcxx-test:
 	@./.ci/install-deps libcxx
-	@$(CMAKE) -S . -B $(LIBCXX_BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	@$(CMAKE) -S . -B $(LIBCXX_BUILD_DIR) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang \
 	  -DCMAKE_CXX_FLAGS=-stdlib=libc++ -DCMAKE_EXE_LINKER_FLAGS=-stdlib=libc++ -DROBOTCONFIG_WERROR=ON \
 	  -DROBOTCONFIG_HEADER_ONLY_DEPS=ON -DROBOTCONFIG_BUILD_SERVER=OFF -DROBOTCONFIG_INSTALL=OFF \
 	  -DROBOTCONFIG_GTEST_SOURCES=/usr/src/googletest $(CMAKE_ARGS) >/dev/null
 	$(CMAKE) --build $(LIBCXX_BUILD_DIR) -j $(JOBS)
-	cd $(LIBCXX_BUILD_DIR) && ctest --output-on-failure -j $(JOBS) -E 'browser|lsp_neovim|model_schema'
+	cd $(LIBCXX_BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
 # Line and branch coverage of the library from the test suite (gcovr).
 COVERAGE_BUILD_DIR ?= build-coverage

@@ -65,7 +65,7 @@ std::vector<std::string> selectionProblems(const TRuleSelection &selection) {
 }
 
 CRuleFilter::CRuleFilter(const TRuleSelection &selection, const CProgramText &program)
-    : m_selection(selection), m_program(program) {
+    : m_selection(selection) {
   const std::string_view kBytesLead = "robotcfg:";
   for (size_t i = 0; i < program.lines().size(); ++i) {
     // Most lines hold no suppression: look at the bytes before decoding anything.

@@ -47,7 +47,6 @@ class CRuleFilter {
     std::string sCode;
   };
   const TRuleSelection &m_selection;
-  const CProgramText &m_program;
   std::vector<TSuppression> m_suppressions;
   std::set<size_t> m_used;  ///< indexes into m_suppressions
 };
