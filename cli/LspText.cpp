@@ -2,22 +2,18 @@
 
 #include <algorithm>
 
+#include "robotconfig/host/CString.h"
+
 namespace {
 
 /// Length of the UTF-8 sequence at `s[i]` and its code point's UTF-16 units;
-/// an undecodable byte is a sequence of one, one unit wide.
+/// a byte the library's decoder keeps alone is a sequence of one, one unit
+/// wide, so that columns agree with the checker's.
 size_t sequenceAt(std::string_view s, size_t i, int &nUtf16Units) {
-  const unsigned char b0 = static_cast<unsigned char>(s[i]);
-  nUtf16Units = 1;
-  size_t nLength = 1;
-  if (b0 >= 0xC2 && b0 <= 0xDF) nLength = 2;
-  else if (b0 >= 0xE0 && b0 <= 0xEF) nLength = 3;
-  else if (b0 >= 0xF0 && b0 <= 0xF4) nLength = 4;
-  if (nLength == 1 || i + nLength > s.size()) return 1;
-  for (size_t k = 1; k < nLength; ++k)
-    if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return 1;
-  if (nLength == 4) nUtf16Units = 2;
-  return nLength;
+  uint32_t nCodePoint = 0;
+  const size_t nLength = CString::utf8SequenceAt(s.substr(i), nCodePoint);
+  nUtf16Units = nLength > 0 && nCodePoint >= 0x10000 ? 2 : 1;
+  return nLength > 0 ? nLength : 1;
 }
 
 /// Byte offset in `sLine` after `nUnits` units (clamped to its length).

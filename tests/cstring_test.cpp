@@ -35,7 +35,8 @@ TEST(CStringFormat, Conversions) {
   EXPECT_EQ(format(L"[%s][%s][%s]", sName, L"lit", std::wstring(L"std")), L"[leftMotor][lit][std]");
   EXPECT_EQ(format(L"[%-14s][%7s][%-1s]", sName, L"ab", L""), L"[leftMotor     ][     ab][ ]");
   EXPECT_EQ(format(L"[%-7s]|[%s]", L"tmotorNormal", static_cast<const wchar_t *>(nullptr)), L"[tmotorNormal]|[(null)]");
-  EXPECT_EQ(format(L"[%-5s]", L"\u00e9\u20ac"), L"[\u00e9\u20ac   ]");  // one column per character
+  // One column per character, also for one beyond U+FFFF (two wchar_t on Windows).
+  EXPECT_EQ(format(L"[%-5s][%.1s]", L"\u00e9\U0001F600", L"\U0001F600x"), L"[\u00e9\U0001F600   ][\U0001F600]");
   EXPECT_EQ(format(L"%d %d %d", LLONG_MIN, true, static_cast<int8_t>(-8)), L"-9223372036854775808 1 -8");
   EXPECT_EQ(format(L"%u %x %X", -1, -1, 0xABCDEFu), L"4294967295 ffffffff ABCDEF");
   EXPECT_EQ(format(L"[%1c][%3c][%-3c]%c%c", L'x', L'z', L'w', wchar_t(0x20ac), 65), L"[x][  z][w  ]\u20acA");
@@ -121,11 +122,14 @@ TEST(CString, BoundsAreSafe) {
 
 TEST(CString, Utf8RoundTrip) {
   const std::string valid = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z";
+  EXPECT_EQ(CString::fromUtf8(valid).str(), L"a\u00e9\u20ac\U0001F600z");
   if constexpr (sizeof(wchar_t) == 4) {
-    EXPECT_EQ(CString::fromUtf8(valid).str(), std::wstring(L"a\u00e9\u20ac") + wchar_t(0x1F600) + L"z");
     EXPECT_EQ(CString(std::wstring(1, static_cast<wchar_t>(0x110000))).toUtf8(), "\xEF\xBF\xBD");
   }
   EXPECT_EQ(CString(L"\u07ff\u0800\uffff").toUtf8(), "\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF");
+  // A surrogate that is no half of a pair is no character; a byte kept after a pair stays a byte.
+  EXPECT_EQ(CString(std::wstring(1, wchar_t(0xD83D))).toUtf8(), "\xEF\xBF\xBD");
+  EXPECT_EQ(CString::fromUtf8("\xF0\x9F\x98\x80\x80").toUtf8(), "\xF0\x9F\x98\x80\x80");
   // A byte that is not UTF-8 becomes U+DC00 + byte and comes back unchanged.
   EXPECT_EQ(CString::fromUtf8("\xC3\xA9\x80\xC3").str(), std::wstring({L'\u00e9', wchar_t(0xDC80), wchar_t(0xDCC3)}));
   EXPECT_EQ(CString::fromUtf8("\xED\xA0\x80").str(), std::wstring({wchar_t(0xDCED), wchar_t(0xDCA0), wchar_t(0xDC80)}));

@@ -1,5 +1,7 @@
 // Internal to the checker: the state one check carries from line to line, and
-// the rule families that use it.
+// the rule families that use it. Inside the check a column is a position in the
+// decoded line (index plus one), as the line's scan gives it; checkProgram
+// counts them in characters as the findings leave.
 #pragma once
 
 #include <initializer_list>

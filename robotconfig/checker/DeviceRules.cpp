@@ -184,7 +184,10 @@ bool bIsIdentifier(const std::wstring &s) {
 // `s` made an identifier: every other character becomes '_', and a leading digit gets one before it.
 std::wstring identifierLike(const std::wstring &s) {
   std::wstring sName;
-  for (wchar_t c : s) sName += c < 0x80 && (std::iswalnum(wint_t(c)) || c == L'_') ? c : L'_';
+  for (size_t i = 0; i < s.size(); i += indexOfColumn(std::wstring_view(s).substr(i), 2)) {  // a character at a time
+    const wchar_t c = s[i];
+    sName += c < 0x80 && (std::iswalnum(wint_t(c)) || c == L'_') ? c : L'_';
+  }
   if (!sName.empty() && std::iswdigit(wint_t(sName[0]))) sName.insert(sName.begin(), L'_');
   return sName;
 }

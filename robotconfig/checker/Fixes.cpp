@@ -38,8 +38,9 @@ bool byteOffsetOf(const CProgramText &program, int nLine, int nColumn, size_t &n
   if (line.nLength > CProgramText::kMaxDecodedLineBytes) return false;
   const CString sText = program.lineString(size_t(nLine - 1));
   const std::wstring &sLine = sText.str();
-  if (size_t(nColumn - 1) > sLine.size()) return false;
-  nOffset = line.nOffset + CString(sLine.substr(0, size_t(nColumn - 1))).toUtf8().size();
+  const size_t nIndex = indexOfColumn(sLine, nColumn);
+  if (nIndex > sLine.size()) return false;
+  nOffset = line.nOffset + CString(sLine.substr(0, nIndex)).toUtf8().size();
   return true;
 }
 

@@ -22,7 +22,7 @@ struct TScannedLine {
   /// Last column of each stored token (quotes included), beside `columns`.
   std::vector<int> lastColumns;
   int nFirstColumn = 1;      ///< the line's first non-blank character
-  int nLength = 0;           ///< characters of the line
+  int nLength = 0;           ///< units of the line
 };
 
 /// The column after the token that starts at `nColumn` (1-based) of `sLine`:

@@ -150,6 +150,41 @@ void dropBoardCascade(CCheckContext &context, const CProgramText &program, const
   context.findings = std::move(kept);
 }
 
+// The rules place findings by unit of the decoded line (an index plus one);
+// users and editors count characters, and where wchar_t has 16 bits a
+// character beyond U+FFFF is two units. Identity elsewhere.
+void countColumnsInCharacters([[maybe_unused]] std::vector<TFinding> &findings,
+                              [[maybe_unused]] const CProgramText &program) {
+  if constexpr (kWideIsUtf16) {
+    // Each line a finding is on, decoded; empty when it holds no pair, so that columns stay.
+    std::map<int, CString> decoded;
+    const auto toCharacters = [&](int nLine, int &nColumn) {
+      if (nLine < 1 || size_t(nLine) > program.lines().size() || nColumn < 1) return;
+      auto found = decoded.find(nLine);
+      if (found == decoded.end()) {
+        // Only a four-byte sequence decodes to a pair.
+        const std::string_view bytes = program.lineText(size_t(nLine - 1)).substr(0, CProgramText::kMaxDecodedLineBytes);
+        const bool bPairs = std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xF0; });
+        found = decoded.emplace(nLine, bPairs ? program.lineString(size_t(nLine - 1)) : CString()).first;
+      }
+      nColumn = columnOfIndex(found->second.str(), size_t(nColumn - 1));
+    };
+    for (TFinding &finding : findings) {
+      toCharacters(finding.nLine, finding.nColumn);
+      toCharacters(finding.nEndLine, finding.nEndColumn);
+      for (TRelatedLocation &related : finding.related) {
+        toCharacters(related.nLine, related.nColumn);
+        toCharacters(related.nEndLine, related.nEndColumn);
+      }
+      if (finding.fix)
+        for (TTextEdit &edit : finding.fix->edits) {
+          toCharacters(edit.nLine, edit.nColumn);
+          toCharacters(edit.nEndLine, edit.nEndColumn);
+        }
+    }
+  }
+}
+
 }  // namespace
 
 TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &program, const TCheckOptions &options) {
@@ -210,6 +245,7 @@ TCheckResult checkProgram(CHostRobotConfiguration &config, const CProgramText &p
   filter.filter(context.findings);
   filter.reportUnused(context.findings);
   attachSuggestionFixes(context.findings, program);
+  countColumnsInCharacters(context.findings, program);
 
   dropBoardCascade(context, program, options);
   std::stable_sort(context.findings.begin(), context.findings.end(), [](const TFinding &a, const TFinding &b) {

@@ -48,8 +48,11 @@ int tokenEnd(const CString &sLine, int nColumn) {
   TTokenizedConfigParms parms;
   TLineScan scan;
   scanSourceLine(sLine, parms, scan);
+  // The scan's spans are positions in the line's units.
+  const int nPosition = int(indexOfColumn(sLine.str(), nColumn)) + 1;
   for (int n = 0; n < scan.nTokens; ++n)
-    if (scan.spans[size_t(n)].nFirstColumn == nColumn) return std::max(nColumn, scan.spans[size_t(n)].nLastColumn);
+    if (scan.spans[size_t(n)].nFirstColumn == nPosition)
+      return std::max(nColumn, columnOfIndex(sLine.str(), size_t(scan.spans[size_t(n)].nLastColumn)) - 1);
   return nColumn;
 }
 
@@ -63,9 +66,10 @@ std::string excerpt(const CProgramText &program, int nLine, int nColumn, int nEn
   std::string sOut = " " + std::string(sNumber.size() < 4 ? 4 - sNumber.size() : 0, ' ') + sNumber + " | " +
                      sText.toUtf8() + "\n";
   std::wstring sMarks;
-  const size_t nStart = size_t(nColumn - 1);
-  // Blanks before the caret keep the line's tabs so that it stands under the token.
-  for (size_t i = 0; i < nStart && i < sLine.size(); ++i) sMarks += sLine[i] == L'\t' ? L'\t' : L' ';
+  const size_t nStart = indexOfColumn(sLine, nColumn);
+  // Blanks before the caret, one a character, keep the line's tabs so that it stands under the token.
+  for (size_t i = 0; i < nStart && i < sLine.size(); i += indexOfColumn(std::wstring_view(sLine).substr(i), 2))
+    sMarks += sLine[i] == L'\t' ? L'\t' : L' ';
   const int nEnd = (nEndColumn > nColumn ? nEndColumn : tokenEnd(sText, nColumn) + 1) - 1;
   sMarks += L'^';
   sMarks += std::wstring(size_t(nEnd - nColumn), L'~');

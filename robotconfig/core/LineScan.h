@@ -8,8 +8,10 @@
 
 #include "robotconfig/core/RobotConfiguration.h"
 
-/// Where one token stands: 1-based columns in characters (a tab is one),
-/// quotes included. An empty token has nLastColumn = nFirstColumn - 1.
+/// Where one token stands: 1-based positions in the units of the line scanned
+/// (its wchar_t, or its bytes), quotes included, so that they index the line.
+/// They are its columns where each character is one unit; columnOfIndex
+/// counts a surrogate pair as one. An empty token has nLastColumn = nFirstColumn - 1.
 struct TTokenSpan {
   int nFirstColumn = 0;
   int nLastColumn = 0;
@@ -22,7 +24,7 @@ struct TLineScan {
   std::array<TTokenSpan, kMaxConfigTokens> spans;
   int nTokens = 0;            ///< tokens stored (nNumbOfParms of the result)
   bool bCut = false;          ///< a configuration line held more than the tokens keep
-  int nLength = 0;            ///< characters of the line
+  int nLength = 0;            ///< units of the line
   int nFirstColumn = 0;       ///< first non-blank character; 0 for a blank line
   // Layout of a configuration line (type 3) up to its first ')'.
   bool bClosed = false;       ///< a ')' ends the parameters

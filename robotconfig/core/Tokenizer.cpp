@@ -41,6 +41,16 @@ size_t skipBlanks(TLineView<C> line, size_t pos) {
   return pos;
 }
 
+/// Units of `text` its first kMaxConfigTokenLength characters take (a
+/// surrogate pair is one character; bytes are counted as they come).
+template <typename C>
+size_t keptUnits(TLineView<C> text) {
+  if constexpr (std::is_same_v<C, wchar_t>)
+    return std::min(text.size(), indexOfColumn(text, kMaxConfigTokenLength + 1));
+  else
+    return std::min(text.size(), static_cast<size_t>(kMaxConfigTokenLength));
+}
+
 /// Reads the token that starts at `pos` (which must be inside the line),
 /// moves `pos` past what the token consumed, and returns the token cut to
 /// kMaxConfigTokenLength characters; `bCut` tells whether it was longer and
@@ -71,8 +81,10 @@ TLineView<C> readToken(TLineView<C> line, size_t &pos, bool &bCut, TTokenSpan &s
   }
   span.nFirstColumn = static_cast<int>(nStart) + 1;
   span.nLastColumn = static_cast<int>(pos);
-  bCut = nEnd - nFirst > static_cast<size_t>(kMaxConfigTokenLength);
-  return line.substr(nFirst, std::min(nEnd - nFirst, static_cast<size_t>(kMaxConfigTokenLength)));
+  const TLineView<C> token = line.substr(nFirst, nEnd - nFirst);
+  const size_t nKept = keptUnits(token);
+  bCut = nKept < token.size();
+  return token.substr(0, nKept);
 }
 
 /// True when the rest of a line, from `pos` on, is empty or a comment.

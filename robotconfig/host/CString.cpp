@@ -53,9 +53,10 @@ struct TConversionLayout {
   int nPrecision = -1;
 };
 
-// Appends `body` padded to the layout's width; zero padding goes after a sign.
+// Appends `body` padded to the layout's width in characters; zero padding goes after a sign.
 void appendPadded(std::wstring &out, std::wstring_view body, const TConversionLayout &layout, bool bNumeric) {
-  const int nPad = layout.nWidth > static_cast<int>(body.size()) ? layout.nWidth - static_cast<int>(body.size()) : 0;
+  const int nCharacters = columnOfIndex(body, body.size()) - 1;
+  const int nPad = layout.nWidth > nCharacters ? layout.nWidth - nCharacters : 0;
   if (layout.bLeft) {
     out += body;
     out.append(size_t(nPad), L' ');
@@ -102,6 +103,11 @@ std::wstring stringOf(const TFormatArg &arg) {
       return std::to_wstring(arg.fDouble);
   }
   return std::wstring();
+}
+
+// The first `nPrecision` characters of `text` (all of it for a negative precision).
+std::wstring_view precisionCut(std::wstring_view text, int nPrecision) {
+  return nPrecision < 0 ? text : text.substr(0, indexOfColumn(text, nPrecision + 1));
 }
 
 // The text of a string argument, without copying it.
@@ -162,13 +168,10 @@ void appendConversions(std::wstring &out, const wchar_t *pzFormat, const TFormat
       case L'S': {
         if (arg.nKind != TFormatArg::Kind::kString) {
           body = stringOf(arg);
-          if (layout.nPrecision >= 0 && static_cast<int>(body.size()) > layout.nPrecision) body.resize(size_t(layout.nPrecision));
-          appendPadded(out, body, layout, false);
+          appendPadded(out, precisionCut(body, layout.nPrecision), layout, false);
           break;
         }
-        std::wstring_view text = stringViewOf(arg);
-        if (layout.nPrecision >= 0 && static_cast<int>(text.size()) > layout.nPrecision) text = text.substr(0, size_t(layout.nPrecision));
-        appendPadded(out, text, layout, false);
+        appendPadded(out, precisionCut(stringViewOf(arg), layout.nPrecision), layout, false);
         break;
       }
       case L'c':
@@ -327,45 +330,53 @@ CString CString::Mid(int nFirst, int nCount) const {
   return CString(m_s.substr(size_t(nFirst), size_t(nCount)));
 }
 
-void CString::appendUtf8(std::string &out, wchar_t wc) {
-  const uint32_t c = static_cast<uint32_t>(wc);
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c >= 0xDC80 && c <= 0xDCFF) {
-    out += static_cast<char>(c - 0xDC00);  // a byte kept from undecodable input
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x110000) {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += "\xEF\xBF\xBD";  // not a Unicode scalar: replacement character
+void CString::appendUtf8(std::string &out, std::wstring_view text) {
+  const size_t n = text.size();
+  for (size_t i = 0; i < n;) {
+    uint32_t c = static_cast<uint32_t>(text[i]);
+    if (c < 0x80) {  // an ASCII run is copied a byte per character
+      size_t j = i + 1;
+      while (j < n && static_cast<uint32_t>(text[j]) < 0x80) ++j;
+      const size_t nAt = out.size();
+      out.resize(nAt + (j - i));
+      char *pOut = &out[nAt];
+      for (; i < j; ++i) *pOut++ = static_cast<char>(text[i]);
+      continue;
+    }
+    if constexpr (kWideIsUtf16) {
+      // A pair is taken first: its low half would otherwise pass for a kept byte.
+      if (robotconfig_detail::bPairAt(text, i)) {
+        c = 0x10000 + ((c - 0xD800) << 10) + (static_cast<uint32_t>(text[i + 1]) - 0xDC00);
+        ++i;
+      }
+    }
+    ++i;
+    if (c >= 0xDC80 && c <= 0xDCFF) {
+      out += static_cast<char>(c - 0xDC00);  // a byte kept from undecodable input
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      out += "\xEF\xBF\xBD";  // a lone surrogate is no character: replacement character
+    } else if (c < 0x10000) {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x110000) {
+      out += static_cast<char>(0xF0 | (c >> 18));
+      out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += "\xEF\xBF\xBD";  // not a Unicode scalar: replacement character
+    }
   }
 }
 
 std::string CString::toUtf8() const {
   std::string out;
   out.reserve(m_s.size());
-  const size_t n = m_s.size();
-  for (size_t i = 0; i < n;) {
-    if (static_cast<uint32_t>(m_s[i]) < 0x80) {  // an ASCII run is copied a byte per character
-      size_t j = i + 1;
-      while (j < n && static_cast<uint32_t>(m_s[j]) < 0x80) ++j;
-      const size_t nAt = out.size();
-      out.resize(nAt + (j - i));
-      char *pOut = &out[nAt];
-      for (; i < j; ++i) *pOut++ = static_cast<char>(m_s[i]);
-      continue;
-    }
-    appendUtf8(out, m_s[i++]);
-  }
+  appendUtf8(out, m_s);
   return out;
 }
 
@@ -373,6 +384,40 @@ CString CString::fromUtf8(std::string_view bytes) {
   CString s;
   decodeUtf8(bytes, s);
   return s;
+}
+
+size_t CString::utf8SequenceAt(std::string_view bytes, uint32_t &nCodePoint) {
+  if (bytes.empty()) return 0;
+  const unsigned char b0 = static_cast<unsigned char>(bytes[0]);
+  size_t nLength = 0;
+  uint32_t c = 0;
+  uint32_t nMin = 0;
+  if (b0 < 0x80) {
+    nLength = 1;
+    c = b0;
+  } else if (b0 >= 0xC2 && b0 <= 0xDF) {
+    nLength = 2;
+    c = b0 & 0x1F;
+    nMin = 0x80;
+  } else if (b0 >= 0xE0 && b0 <= 0xEF) {
+    nLength = 3;
+    c = b0 & 0x0F;
+    nMin = 0x800;
+  } else if (b0 >= 0xF0 && b0 <= 0xF4) {
+    nLength = 4;
+    c = b0 & 0x07;
+    nMin = 0x10000;
+  }
+  if (nLength == 0 || nLength > bytes.size()) return 0;
+  for (size_t k = 1; k < nLength; ++k) {
+    const unsigned char b = static_cast<unsigned char>(bytes[k]);
+    if ((b & 0xC0) != 0x80) return 0;
+    c = (c << 6) | (b & 0x3F);
+  }
+  // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
+  if (c < nMin || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return 0;
+  nCodePoint = c;
+  return nLength;
 }
 
 void CString::decodeUtf8(std::string_view bytes, CString &sOut) {
@@ -392,41 +437,21 @@ void CString::decodeUtf8(std::string_view bytes, CString &sOut) {
       for (; i < j; ++i) *pOut++ = static_cast<wchar_t>(static_cast<unsigned char>(bytes[i]));
       continue;
     }
-    int nTrail = -1;
     uint32_t c = 0;
-    uint32_t nMin = 0;
-    if (b0 >= 0xC2 && b0 <= 0xDF) {
-      nTrail = 1;
-      c = b0 & 0x1F;
-      nMin = 0x80;
-    } else if (b0 >= 0xE0 && b0 <= 0xEF) {
-      nTrail = 2;
-      c = b0 & 0x0F;
-      nMin = 0x800;
-    } else if (b0 >= 0xF0 && b0 <= 0xF4) {
-      nTrail = 3;
-      c = b0 & 0x07;
-      nMin = 0x10000;
-    }
-    bool bValid = nTrail >= 0 && i + size_t(nTrail) < n;
-    if (bValid && nTrail > 0) {
-      for (int k = 1; k <= nTrail; ++k) {
-        const unsigned char b = static_cast<unsigned char>(bytes[i + size_t(k)]);
-        if ((b & 0xC0) != 0x80) {
-          bValid = false;
-          break;
-        }
-        c = (c << 6) | (b & 0x3F);
-      }
-      // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-      if (bValid && (c < nMin || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)) bValid = false;
-    }
-    if (bValid) {
-      out += static_cast<wchar_t>(c);
-      i += size_t(nTrail) + 1;
-    } else {
+    const size_t nLength = utf8SequenceAt(bytes.substr(i), c);
+    if (nLength == 0) {
       out += static_cast<wchar_t>(0xDC00 + b0);
       ++i;
+      continue;
     }
+    i += nLength;
+    if constexpr (kWideIsUtf16) {
+      if (c >= 0x10000) {
+        out += static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+        out += static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+        continue;
+      }
+    }
+    out += static_cast<wchar_t>(c);
   }
 }

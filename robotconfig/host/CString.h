@@ -11,6 +11,46 @@
 
 class CString;
 
+/// True where wchar_t holds UTF-16 units (Windows): a character beyond U+FFFF
+/// is then two of them, a surrogate pair.
+constexpr bool kWideIsUtf16 = sizeof(wchar_t) == 2;
+
+namespace robotconfig_detail {
+
+/// True when a surrogate pair starts at `text[i]`.
+inline bool bPairAt(std::wstring_view text, size_t i) {
+  return i + 1 < text.size() && text[i] >= 0xD800 && text[i] <= 0xDBFF && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF;
+}
+
+}  // namespace robotconfig_detail
+
+/// The 1-based column, counted in characters (a surrogate pair is one, a tab
+/// is one), of unit `nIndex` of `text`; past the end a unit is a column.
+inline int columnOfIndex(std::wstring_view text, size_t nIndex) {
+  int nColumn = static_cast<int>(nIndex) + 1;
+  if constexpr (kWideIsUtf16) {
+    const size_t nEnd = nIndex < text.size() ? nIndex : text.size();
+    for (size_t i = 0; i + 1 < nEnd; ++i)
+      if (robotconfig_detail::bPairAt(text, i)) --nColumn, ++i;
+  }
+  return nColumn;
+}
+
+/// The index of the first unit of the character at 1-based column `nColumn`
+/// of `text` (columnOfIndex reversed); past the end a column is a unit, and a
+/// column below 1 is index 0.
+inline size_t indexOfColumn(std::wstring_view text, int nColumn) {
+  if (nColumn < 1) return 0;
+  size_t nIndex = static_cast<size_t>(nColumn - 1);
+  if constexpr (kWideIsUtf16) {
+    size_t i = 0;
+    int nAt = 1;
+    for (; nAt < nColumn && i < text.size(); ++nAt) i += robotconfig_detail::bPairAt(text, i) ? 2 : 1;
+    nIndex = i + static_cast<size_t>(nColumn - nAt);
+  }
+  return nIndex;
+}
+
 namespace robotconfig_detail {
 
 // One argument of CString::Format, captured by value so that formatting never
@@ -132,12 +172,16 @@ class CString {
   /// into those bytes.
   std::string toUtf8() const;
   /// Decodes UTF-8; each byte that is not valid UTF-8 is kept as a stand-in
-  /// character (U+DC80..U+DCFF) so that toUtf8() restores it exactly.
+  /// character (U+DC80..U+DCFF) so that toUtf8() restores it exactly. Where
+  /// wchar_t has 16 bits, a character beyond U+FFFF becomes a surrogate pair.
   static CString fromUtf8(std::string_view bytes);
   /// fromUtf8 into `sOut`, reusing its storage.
   static void decodeUtf8(std::string_view bytes, CString &sOut);
-  /// Appends the UTF-8 encoding of one character as toUtf8() writes it.
-  static void appendUtf8(std::string &out, wchar_t wc);
+  /// Appends the UTF-8 encoding of `text` as toUtf8() writes it.
+  static void appendUtf8(std::string &out, std::wstring_view text);
+  /// Bytes of the UTF-8 sequence that `bytes` starts with, its code point in
+  /// `nCodePoint`; 0 when the first byte starts none (decodeUtf8 keeps it alone).
+  static size_t utf8SequenceAt(std::string_view bytes, uint32_t &nCodePoint);
 
  private:
   std::wstring m_s;

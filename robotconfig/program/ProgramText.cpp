@@ -424,16 +424,11 @@ std::string encodeGeneratedBlock(const CString &sGenerated, const char *pzLineEn
     } else if (c == L'\n') {
       sOut += ending;
       ++i;
-    } else if (static_cast<uint32_t>(c) < 0x80) {  // an ASCII run up to the next line end, a byte per character
+    } else {  // the text up to the next line end
       size_t j = i + 1;
-      while (j < n && static_cast<uint32_t>(sText[j]) < 0x80 && sText[j] != L'\r' && sText[j] != L'\n') ++j;
-      const size_t nAt = sOut.size();
-      sOut.resize(nAt + (j - i));
-      char *pOut = &sOut[nAt];
-      for (; i < j; ++i) *pOut++ = static_cast<char>(sText[i]);
-    } else {
-      CString::appendUtf8(sOut, c);
-      ++i;
+      while (j < n && sText[j] != L'\r' && sText[j] != L'\n') ++j;
+      CString::appendUtf8(sOut, std::wstring_view(sText).substr(i, j - i));
+      i = j;
     }
   }
   return sOut;

@@ -136,8 +136,10 @@ int shiftedColumn(const TProgramVersion &before, const std::vector<size_t> &appl
   int nShift = 0;
   for (size_t nIndex : applied)
     for (const TTextEdit &edit : before.findings[nIndex].fix->edits)
-      if (edit.nLine == nLine && edit.nEndColumn <= nColumn && !(edit.nColumn == nColumn && edit.nEndColumn == nColumn))
-        nShift += CString::fromUtf8(edit.sReplacement).GetLength() - (edit.nEndColumn - edit.nColumn);
+      if (edit.nLine == nLine && edit.nEndColumn <= nColumn && !(edit.nColumn == nColumn && edit.nEndColumn == nColumn)) {
+        const std::wstring sNew = CString::fromUtf8(edit.sReplacement).str();
+        nShift += columnOfIndex(sNew, sNew.size()) - 1 - (edit.nEndColumn - edit.nColumn);
+      }
   return nColumn + nShift;
 }
 
