@@ -17,7 +17,9 @@ constexpr char kProgram[] = "#pragma config(Motor,  port2, left, tmotorVex393_MC
 
 /// The one program the API may open: a file of the fuzzer's own.
 const std::string &servedFile() {
-  static const std::string sPath = (std::filesystem::temp_directory_path() / "fuzz_serve_api_program.c").string();
+  // With '/' on every system: the path goes into JSON bodies unescaped, where a '\' would start an escape.
+  static const std::string sPath =
+      (std::filesystem::temp_directory_path() / "fuzz_serve_api_program.c").generic_u8string();
   return sPath;
 }
 
