@@ -15,9 +15,9 @@ namespace {
 /// The program the served file holds unless an input brings its own.
 constexpr char kProgram[] = "#pragma config(Motor,  port2, left, tmotorVex393_MC29, openLoop)\n";
 
-/// The one program the API may open: a file of the fuzzer's own. Written with '/' on every
-/// system, so that the path stands in a JSON string without escapes.
+/// The one program the API may open: a file of the fuzzer's own.
 const std::string &servedFile() {
+  // With '/' on every system: the path goes into JSON bodies unescaped, where a '\' would start an escape.
   static const std::string sPath =
       (std::filesystem::temp_directory_path() / "fuzz_serve_api_program.c").generic_u8string();
   return sPath;

@@ -1,6 +1,8 @@
 // The host context of each thread, and the process-wide names of its state.
 #include "robotconfig/host/HostContext.h"
 
+#include "robotconfig/host/PerThread.h"
+
 namespace {
 
 // The thread's current context: the one a scope installed, else the thread's
@@ -11,8 +13,7 @@ thread_local CHostContext *t_pCurrentContext = nullptr;
 
 /// The thread's own context, made on its first use.
 CHostContext &threadDefaultContext() {
-  thread_local CHostContext context;
-  return context;
+  return perThread<CHostContext>();
 }
 
 }  // namespace

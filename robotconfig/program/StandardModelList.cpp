@@ -5,6 +5,7 @@
 
 #include "robotconfig/program/HostConfiguration.h"
 #include "robotconfig/host/HostMessages.h"
+#include "robotconfig/host/PerThread.h"
 #include "robotconfig/host/Platform.h"
 #include "robotconfig/program/ProgramText.h"
 
@@ -175,8 +176,7 @@ void CHostStandardModelList::setModelModified(int nIndex, bool bModified) {
 
 CHostStandardModelList &hostStandardModelList() {
   // One per thread: the list keeps the records it read for one host selection.
-  thread_local CHostStandardModelList list;
-  return list;
+  return perThread<CHostStandardModelList>();
 }
 
 void installHostStandardModelList() { pStandardRobotModels = &hostStandardModelList(); }
