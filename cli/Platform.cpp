@@ -14,8 +14,31 @@
 #include <csignal>
 #endif
 
+#include <cctype>
 #include <cstdio>
 #include <utility>
+
+std::filesystem::path absolutePath(const std::string &sPath) {
+  std::string sPlain = sPath.empty() ? "." : sPath;
+#ifdef _WIN32
+  if (sPlain.rfind("\\\\?\\UNC\\", 0) == 0) sPlain.replace(0, 8, "\\\\");
+  else if (sPlain.rfind("\\\\?\\", 0) == 0) sPlain.erase(0, 4);
+#endif
+  std::error_code error;
+  return std::filesystem::absolute(pathFromUtf8(sPlain), error);
+}
+
+std::string patchPathText(const std::string &sPath) {
+#ifdef _WIN32
+  std::string sText = sPath;
+  for (char &c : sText)
+    if (c == '\\') c = '/';
+  if (sText.size() >= 2 && sText[1] == ':' && std::isalpha(static_cast<unsigned char>(sText[0]))) sText.erase(0, 2);
+  return sText;
+#else
+  return sPath;
+#endif
+}
 
 #ifdef _WIN32
 

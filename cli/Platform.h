@@ -54,5 +54,14 @@ class CStopOnInterrupt {
 /// The path named by UTF-8 text.
 inline std::filesystem::path pathFromUtf8(const std::string &sPath) { return std::filesystem::u8path(sPath); }
 
+/// The absolute path of UTF-8 `sPath` ("" is the current folder). A Windows
+/// "\\?\" path is taken without that prefix, which the library's own
+/// absolute() misreads as relative.
+std::filesystem::path absolutePath(const std::string &sPath);
+
+/// A path as a patch header names it: with '/' and without a drive letter
+/// on Windows ("C:\\work\\x.c" is "/work/x.c"); unchanged elsewhere.
+std::string patchPathText(const std::string &sPath);
+
 /// A path as UTF-8 text, with the separators it was built with.
 inline std::string utf8OfPath(const std::filesystem::path &path) { return path.u8string(); }

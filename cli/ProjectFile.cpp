@@ -281,7 +281,7 @@ bool loadProjectFile(const std::string &sPath, TProjectSettings &settings, std::
   settings.sPath = sPath;
   std::error_code error;
   const fs::path path = pathFromUtf8(sPath);
-  settings.sFolder = utf8OfPath(fs::absolute(path, error).parent_path());
+  settings.sFolder = utf8OfPath(absolutePath(sPath).parent_path());
   std::ifstream in(path, std::ios::binary);
   if (!in || fs::is_directory(path, error)) {
     sError = sPath + ": cannot read the project file";
@@ -377,7 +377,7 @@ bool readProjectSettingsFor(const std::string &sPath, bool bIsFolder, const TOpt
   std::string sFile = options.sConfigPath;
   if (sFile.empty()) {
     std::error_code error;
-    const fs::path path = fs::absolute(sPath.empty() ? fs::path(".") : pathFromUtf8(sPath), error);
+    const fs::path path = absolutePath(sPath);
     sFile = nearestProjectFile(bIsFolder ? path.lexically_normal() : path.lexically_normal().parent_path());
   }
   if (sFile.empty()) return true;
@@ -461,7 +461,7 @@ bool bPathMatches(const TProjectSettings &settings, const std::string &sPath, co
   if (patterns.empty()) return false;
   std::error_code error;
   const std::string sRelative =
-      fs::absolute(pathFromUtf8(sPath), error).lexically_normal().lexically_relative(pathFromUtf8(settings.sFolder))
+      absolutePath(sPath).lexically_normal().lexically_relative(pathFromUtf8(settings.sFolder))
           .generic_u8string();
   if (sRelative.empty() || sRelative.rfind("..", 0) == 0) return false;
   // "*" also matches "/", so "build/*" takes the whole folder, as "build/**" does.

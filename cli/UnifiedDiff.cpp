@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/Platform.h"
+
 namespace {
 
 constexpr size_t kContext = 3;
@@ -104,7 +106,8 @@ std::string unifiedDiff(const std::string &sOld, const std::string &sNew, const 
   const std::vector<std::string_view> a = splitLines(sOld), b = splitLines(sNew);
   const std::vector<TLineStep> ops = lineDiff(a, b);
 
-  const std::string sPath = sName.substr(std::min(sName.find_first_not_of('/'), sName.size()));
+  const std::string sPortable = patchPathText(sName);
+  const std::string sPath = sPortable.substr(std::min(sPortable.find_first_not_of('/'), sPortable.size()));
   std::string sOut;
   appendColoured(sOut, "--- a/" + sPath, kHeaderColour, bColour);
   appendColoured(sOut, "+++ b/" + sPath, kHeaderColour, bColour);
