@@ -13,9 +13,16 @@ export WINEDEBUG=-all
 # code; with wine's own, wine exits 0 and a crashed test would pass.
 WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}winedbg.exe=d"
 export WINEDLLOVERRIDES
-# A new prefix is made first, apart: its making prints to the program's output.
+# A new prefix is made first, apart (its making prints to the program's
+# output), and once: tests running side by side wait for the first to make it.
 if [ ! -e "$WINEPREFIX/system.reg" ]; then
-  wine wineboot --init >/dev/null 2>&1 || true
-  wineserver -w 2>/dev/null || true
+  mkdir -p "$WINEPREFIX"
+  (
+    flock 9
+    if [ ! -e "$WINEPREFIX/system.reg" ]; then
+      wine wineboot --init >/dev/null 2>&1 || true
+      wineserver -w 2>/dev/null || true
+    fi
+  ) 9>"$WINEPREFIX.lock"
 fi
 exec wine "$@"
