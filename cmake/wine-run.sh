@@ -25,4 +25,7 @@ if [ ! -e "$WINEPREFIX/system.reg" ]; then
     fi
   ) 9>"$WINEPREFIX.lock"
 fi
+# One server outlives each program by a while: programs run one after another
+# reuse it instead of each starting one as the last one's server shuts down.
+wineserver -p20 >/dev/null 2>&1 || true
 exec wine "$@"
