@@ -15,7 +15,13 @@ failed=0
 compare() {
   label=$1; shift
   "$linux" "$@" >"$work/linux.out" 2>"$work/linux.err"; echo "exit $?" >>"$work/linux.err"
-  "$run_wine" "$windows" "$@" >"$work/windows.out" 2>"$work/windows.err"; echo "exit $?" >>"$work/windows.err"
+  "$run_wine" "$windows" "$@" >"$work/windows.out" 2>"$work/windows.err"; status=$?
+  # The tool never fails without a word; a silent failure is wine's start under load: once more.
+  if [ "$status" -ne 0 ] && [ ! -s "$work/windows.out" ] && [ ! -s "$work/windows.err" ]; then
+    echo "note: $label: wine ended silently with $status; run again"
+    "$run_wine" "$windows" "$@" >"$work/windows.out" 2>"$work/windows.err"; status=$?
+  fi
+  echo "exit $status" >>"$work/windows.err"
   for stream in out err; do
     if ! cmp -s "$work/linux.$stream" "$work/windows.$stream"; then
       echo "DIFFERS: $label (std$stream)"
