@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <queue>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +25,8 @@ using robotconfig::model::TEdit;
 
 /// Most programs a folder contributes.
 constexpr size_t kMaxProgramsPerFolder = 1000;
+/// How many entries a served folder's walk looks at: a folder such as / is not walked whole.
+constexpr size_t kMaxEntriesVisited = 100000;
 /// How deep a request nests: the request object, its edit list, each edit.
 constexpr int kRequestDepth = robotconfig::model::kEditListDepth + 1;
 
@@ -249,12 +252,18 @@ std::vector<std::string> servedPrograms(const std::vector<std::string> &paths, s
       return {};
     }
     // The walk follows no link, so every file it takes really lies inside the folder.
-    std::vector<std::string> found;
+    // It keeps the first programs in name order, whatever order the system lists them in.
+    std::priority_queue<std::string> kept;
+    size_t nVisited = 0;
     for (fs::recursive_directory_iterator it(pathFromUtf8(sPath), fs::directory_options::skip_permission_denied, error), end;
-         !error && it != end && found.size() < kMaxProgramsPerFolder; it.increment(error))
-      if (fs::is_regular_file(it->symlink_status(error)) && it->path().extension() == ".c")
-        found.push_back(utf8OfPath(it->path()));
-    std::sort(found.begin(), found.end());
+         !error && it != end && nVisited < kMaxEntriesVisited; it.increment(error), ++nVisited)
+      if (fs::is_regular_file(it->symlink_status(error)) && it->path().extension() == ".c") {
+        kept.push(utf8OfPath(it->path()));
+        if (kept.size() > kMaxProgramsPerFolder) kept.pop();
+      }
+    std::vector<std::string> found;
+    for (; !kept.empty(); kept.pop()) found.push_back(kept.top());
+    std::reverse(found.begin(), found.end());
     programs.insert(programs.end(), found.begin(), found.end());
   }
   return programs;

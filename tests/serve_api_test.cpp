@@ -446,6 +446,16 @@ TEST(ServeApi, SlowClientsNeitherDelayOthersNorStayConnected) {
 
 #endif  // ROBOTCONFIG_TESTS_HAVE_SERVER
 
+TEST(ServeApi, AFolderServesItsFirstThousandProgramsInNameOrder) {
+  CTempDir dir;
+  for (int n = 1005; n-- > 0;) writeFile(dir.file("p" + std::to_string(10000 + n) + ".c"), "");
+  std::string sError;
+  const std::vector<std::string> served = servedPrograms({dir.path()}, sError);
+  ASSERT_EQ(served.size(), 1000u) << sError;
+  EXPECT_EQ(served.front(), dir.file("p10000.c"));
+  EXPECT_EQ(served.back(), dir.file("p10999.c"));
+}
+
 TEST(ServeApi, LineDiffOfAHugeChangeIsCoarseInsteadOfQuadratic) {
   std::vector<std::string> before, after;
   for (int n = 0; n < 5000; ++n) before.push_back("a" + std::to_string(n)), after.push_back("b" + std::to_string(n));
