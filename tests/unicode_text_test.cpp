@@ -6,6 +6,7 @@
 #include <string>
 
 #include "robotconfig/checker/Render.h"
+#include "robotconfig/checker/WordSuggestions.h"
 #include "robotconfig/model/ConfigurationDocument.h"
 #include "robotconfig/session/ProgramSession.h"
 
@@ -133,6 +134,17 @@ TEST(UnicodeText, ColumnsCountCharactersAndBytesOutsideTheBlockStay) {
     }
     EXPECT_EQ(sWritten, c.sWritten == "the program itself" ? c.sProgram : c.sWritten);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A word with characters beyond U+FFFF is as far from a keyword on every system: each is one edit.
+TEST(UnicodeText, SuggestionsCountCharactersBeyondTheBmpOnce) {
+  const std::wstring sWord = CString::fromUtf8("sensorTouch" SMILE SMILE SMILE).str();
+  EXPECT_EQ(editDistance(sWord, L"sensorTouch"), 3u);
+  EXPECT_EQ(closestWords(sWord, {L"sensorTouch", L"sensorLight"}, 2), std::vector<std::wstring>{L"sensorTouch"});
 }
 
 }  // namespace

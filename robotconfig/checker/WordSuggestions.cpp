@@ -4,6 +4,8 @@
 #include <cwctype>
 #include <tuple>
 
+#include "robotconfig/host/CString.h"
+
 namespace {
 
 // `s` in lower case, into `sLower` (whose storage is reused).
@@ -16,6 +18,21 @@ std::wstring lowerCase(const std::wstring &s) {
   std::wstring sLower;
   lowerCaseInto(s, sLower);
   return sLower;
+}
+
+/// Makes each character of `s` one unit: with a 16-bit wchar_t a surrogate
+/// pair becomes U+FFFD (it matches no keyword either way), so that distances
+/// count characters as they do where wchar_t holds any character.
+void oneUnitPerCharacter(std::wstring &s) {
+  if constexpr (kWideIsUtf16) {
+    size_t nOut = 0;
+    for (size_t i = 0; i < s.size(); ++i, ++nOut) {
+      const bool bPair = robotconfig_detail::bPairAt(s, i);
+      s[nOut] = bPair ? wchar_t(0xFFFD) : s[i];
+      if (bPair) ++i;
+    }
+    s.resize(nOut);
+  }
 }
 
 size_t commonPrefix(const std::wstring &a, const std::wstring &b) {
@@ -47,25 +64,34 @@ size_t editDistanceIn(const std::wstring &a, const std::wstring &b, std::vector<
 
 size_t editDistance(const std::wstring &a, const std::wstring &b) {
   std::vector<size_t> rows;
+  if constexpr (kWideIsUtf16) {
+    std::wstring sA = a, sB = b;
+    oneUnitPerCharacter(sA);
+    oneUnitPerCharacter(sB);
+    return editDistanceIn(sA, sB, rows);
+  }
   return editDistanceIn(a, b, rows);
 }
 
 std::vector<std::wstring> closestWords(const std::wstring &sWord, const std::vector<std::wstring> &candidates,
                                        size_t nMax) {
-  // Words longer than any keyword are no typing slips; comparing them costs for nothing.
-  if (sWord.empty() || sWord.size() > 64) return {};
-  const std::wstring sLower = lowerCase(sWord);
+  std::wstring sLower = lowerCase(sWord);
   std::wstring sOther;
   for (const std::wstring &sCandidate : candidates) {
     lowerCaseInto(sCandidate, sOther);
     if (sOther == sLower) return {sCandidate};
   }
-  const size_t nLimit = std::max<size_t>(2, sWord.size() / 4);
-  const size_t nPrefixNeeded = std::max<size_t>(6, sWord.size() >= 2 ? sWord.size() - 2 : 0);
+  // From here on lengths and distances count characters.
+  oneUnitPerCharacter(sLower);
+  // Words longer than any keyword are no typing slips; comparing them costs for nothing.
+  if (sLower.empty() || sLower.size() > 64) return {};
+  const size_t nLimit = std::max<size_t>(2, sLower.size() / 4);
+  const size_t nPrefixNeeded = std::max<size_t>(6, sLower.size() >= 2 ? sLower.size() - 2 : 0);
   std::vector<std::tuple<size_t, size_t, std::wstring>> ranked;  // distance, -prefix, word
   std::vector<size_t> rows;
   for (const std::wstring &sCandidate : candidates) {
     lowerCaseInto(sCandidate, sOther);
+    oneUnitPerCharacter(sOther);
     const size_t nPrefix = commonPrefix(sLower, sOther);
     // The distance is at least the difference in length: skip what cannot be close.
     const size_t nLengthGap = sOther.size() > sLower.size() ? sOther.size() - sLower.size() : sLower.size() - sOther.size();
