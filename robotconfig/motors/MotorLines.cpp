@@ -271,6 +271,12 @@ bool CRobotConfigurationBasic::buildSourceCodeForMotors() {
     CString sDefaultName;
     getDefaultMotorNameLowLevel(nMotor, sDefaultName, true);
     if (motor.nMotorType == 0 || motor.nMotorType == -1) motor.nMotorType = bBrick ? getDefaultMotorType(nMotor) : 0;
+    const TMotorIOPinsDefinition *pPins = getMotorIOPin(nMotor);
+    // A type the port's pins cannot name (a shield line moved the pins after
+    // the Motor line) has no word a line could carry: the port has no motor,
+    // as the reader takes such a line.
+    if (motor.nMotorType != 0 && CString(getMotorTypedefString(motor.nMotorType, pPins ? pPins->nHWTypesMask : 0)).IsEmpty())
+      setMotorTypeInConfig(nMotor, 0);
     if (motor.nMotorType == 0 && sDefaultName.IsEmpty()) continue;
     // Normalising converts legacy types; a type it keeps keeps the flags its
     // line set, which the reset to the type's defaults would otherwise lose.
@@ -303,7 +309,6 @@ bool CRobotConfigurationBasic::buildSourceCodeForMotors() {
     sPortColumn += L",";
     CString sNameColumn = sName == sDefaultName ? CString(kDefaultNameColumn) : nameAsParameter(sName) + L",";
     if (platform.bFirstMotorCanBeAudio && nMotor == 0 && nType == kMotorTypeSpeaker) sNameColumn = kAudioNameColumn;
-    const TMotorIOPinsDefinition *pPins = getMotorIOPin(nMotor);
     const CString sType = getMotorTypedefString(nType, pPins ? pPins->nHWTypesMask : 0);
 
     CString sControl;
