@@ -2,6 +2,7 @@
 // about what does not fit, so 300 becomes a servo position of 44 and 4.5
 // becomes 0. Every numeric position is checked against the range its field
 // holds and the form its reader reads.
+#include <algorithm>
 #include <climits>
 #include <cwctype>
 
@@ -215,5 +216,15 @@ void checkLineNumbers(CCheckContext &context, TCheckedLine &line) {
     if (sMessage.empty()) continue;
     TFinding &finding = context.report(line, TRuleId::kBadNumber, n, {sMessage});
     if (!sSuggestion.empty()) finding.suggestions.push_back(sSuggestion);
+  }
+  // A number left out reads as 0; where 0 does not fit, the block would write a value it cannot keep.
+  for (const TNumberField &field : kNumberFields) {
+    if (field.nType != line.nType || field.nMin <= 0) continue;
+    for (int n = field.nFirstParm; n <= field.nLastParm; ++n) {
+      if (n < line.parms.nNumbOfParms && !line.parms.sParms[size_t(n)].IsEmpty()) continue;
+      const std::string sWhat = std::string(field.pzField).substr(2);  // without its article
+      context.report(line, TRuleId::kBadNumber, std::max(0, std::min(n, line.parms.nNumbOfParms - 1)),
+                     {"the line gives no " + sWhat + ": it reads as 0, which does not fit (" + rangeText(field) + ")"});
+    }
   }
 }
