@@ -100,6 +100,16 @@ inline bool bReadsBackToItself(CHostRobotConfiguration &config) {
   CString sNamed;
   named.buildSourceCodeForConfiguration(sNamed, false);
   if (sNamed == sAgain) return true;
+  // A fourth: an Arduino digital pin without a sensor type does not keep a
+  // name when read (the check reports the lost name as RC901).
+  CHostRobotConfiguration unnamed(config);
+  for (int nPort = 0; nPort < kMaxNumbOfSensorPorts; ++nPort) {
+    const TSensorTypes nType = unnamed.getSettings().nSensorTypes[size_t(nPort)];
+    if (nType == 0 || nType == -1) unnamed.sSensorNames[size_t(nPort)].Empty();
+  }
+  CString sUnnamed;
+  unnamed.buildSourceCodeForConfiguration(sUnnamed, false);
+  if (sUnnamed == sAgain) return true;
   if (std::getenv("FUZZ_SHOW_BLOCKS"))
     std::fprintf(stderr, "written:\n%s\nread back and written:\n%s\n", sBlock.toUtf8().c_str(), sAgain.toUtf8().c_str());
   const TConfigurationSettings &before = config.getSettings(), &after = reread.getSettings();
