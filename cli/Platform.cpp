@@ -55,7 +55,7 @@ std::string narrow(const wchar_t *pzWide, int nLength) {
 }  // namespace
 
 void prepareStandardStreams() {
-  _setmode(_fileno(stdin), _O_BINARY);
+  // Standard input is the library's to read (readProgramFile sets it to bytes); lsp reads its handle.
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
   SetConsoleOutputCP(CP_UTF8);

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-/// Readies the standard streams: bytes pass unchanged (no CRLF translation),
+/// Readies the output streams: bytes pass unchanged (no CRLF translation),
 /// a console shows UTF-8, and a file-size limit fails a write instead of
 /// ending the process.
 void prepareStandardStreams();

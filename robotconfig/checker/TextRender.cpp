@@ -68,7 +68,7 @@ std::string excerpt(const CProgramText &program, int nLine, int nColumn, int nEn
   std::wstring sMarks;
   const size_t nStart = indexOfColumn(sLine, nColumn);
   // Blanks before the caret, one a character, keep the line's tabs so that it stands under the token.
-  for (size_t i = 0; i < nStart && i < sLine.size(); i += indexOfColumn(std::wstring_view(sLine).substr(i), 2))
+  for (size_t i = 0; i < nStart && i < sLine.size(); i += robotconfig_detail::bPairAt(sLine, i) ? 2 : 1)
     sMarks += sLine[i] == L'\t' ? L'\t' : L' ';
   const int nEnd = (nEndColumn > nColumn ? nEndColumn : tokenEnd(sText, nColumn) + 1) - 1;
   sMarks += L'^';
